@@ -6,18 +6,15 @@
 #include <sstream>
 
 #include "alloc_counter.h"
-#include "controls/handlers.h"
-#include "null_ports.h"
-#include "stages/set_stage.h"
-#include "tools/replay/replay.h"
+#include "platform/null/headless_game.h"
+#include "replay/script.h"
 
 namespace sledloop::bench {
 namespace {
 
-struct Rig {
-    GameState state;
-    NullPorts ports;
-    Game game{state, ports, ports};
+// The headless game, quiet: the rules and the window's model, no trace.
+struct Rig : HeadlessGame {
+    Rig() : HeadlessGame(RecordingPorts::Mode::Quiet) {}
 };
 
 void reportAllocations(benchmark::State& st, std::uint64_t allocations) {
@@ -36,8 +33,7 @@ void BM_SetStage(benchmark::State& st) {
 BENCHMARK(BM_SetStage)->DenseRange(1, 10);
 
 // Stage 9 with all eight santas released and walking.
-Rig eightSantas() {
-    Rig rig;
+void releaseEightSantas(Rig& rig) {
     onLoad(rig.game);
     rig.state.StageNumber = 9;
     onCommand1Click(rig.game);
@@ -46,11 +42,11 @@ Rig eightSantas() {
         onTimer2(rig.game);
         onTimer2(rig.game);
     }
-    return rig;
 }
 
 void BM_MovementTickEightSantas(benchmark::State& st) {
-    Rig rig = eightSantas();
+    Rig rig;
+    releaseEightSantas(rig);
     int onField = 0;
     for (int i = 1; i <= 8; ++i)
         onField += rig.state.SantaState[i] != StateOff;
@@ -72,7 +68,8 @@ void BM_MovementTickEightSantas(benchmark::State& st) {
 BENCHMARK(BM_MovementTickEightSantas);
 
 void BM_ClockTick(benchmark::State& st) {
-    Rig rig = eightSantas();
+    Rig rig;
+    releaseEightSantas(rig);
     rig.state.TimeLimit = 1 << 30;
     std::uint64_t allocs = 0;
     for (auto _ : st)
@@ -82,7 +79,8 @@ void BM_ClockTick(benchmark::State& st) {
 BENCHMARK(BM_ClockTick);
 
 void BM_Hover(benchmark::State& st) {
-    Rig rig = eightSantas();
+    Rig rig;
+    releaseEightSantas(rig);
     std::uint64_t allocs = 0;
     for (auto _ : st)
         allocs += allocationsDuring([&] { onSantaHover(rig.game, 3); });
@@ -111,9 +109,9 @@ void BM_WholeStageRules(benchmark::State& st) {
         onLoad(rig.game);
         onCommand1Click(rig.game);
         auto waitUntil = [&](std::int64_t t) {
-            while (auto timer = rig.ports.timers.popDue(t))
+            while (auto timer = rig.ports.timers().popDue(t))
                 onTimer(rig.game, *timer);
-            rig.ports.timers.advanceTo(t);
+            rig.ports.timers().advanceTo(t);
         };
         waitUntil(3500);
         onSantaPress(rig.game, 1);

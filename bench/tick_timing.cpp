@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/sdl/audio/mixer_sound.h"
-#include "ui/sdl/game_events.h"
-#include "ui/sdl/game_window.h"
+#include "platform/sdl/audio/mixer_sound.h"
+#include "game/session.h"
+#include "platform/sdl/game_window.h"
 
 namespace sledloop::bench {
 namespace {
@@ -34,25 +34,19 @@ double msBetween(Clock::time_point a, Clock::time_point b) {
 }
 
 // Hands every event on to the game, noting when each tick came.
-class TimedEvents final : public sdl::FormEvents {
+class TimedEvents final : public EventSink {
   public:
-    explicit TimedEvents(sdl::FormEvents& game) : game_(game) {}
-    void load() override { game_.load(); }
-    void unload() override { game_.unload(); }
-    void command1Click() override { game_.command1Click(); }
-    void frameClick(Frame frame) override { game_.frameClick(frame); }
-    void frameDoubleClick(Frame frame) override { game_.frameDoubleClick(frame); }
-    void santaPress(int slot) override { game_.santaPress(slot); }
-    void santaHover(int slot) override { game_.santaHover(slot); }
-    void timerTick(TimerId timer) override {
-        ticks[static_cast<int>(timer)].push_back(Clock::now());
-        game_.timerTick(timer);
+    explicit TimedEvents(EventSink& game) : game_(game) {}
+    void deliver(const Event& event) override {
+        if (event.kind == EventKind::Tick && event.arg >= 1 && event.arg <= kTimerCount)
+            ticks[event.arg - 1].push_back(Clock::now());
+        game_.deliver(event);
     }
 
     std::vector<Clock::time_point> ticks[kTimerCount];
 
   private:
-    sdl::FormEvents& game_;
+    EventSink& game_;
 };
 
 struct Summary {
@@ -99,11 +93,11 @@ int run(int seconds) {
         return 1;
     }
     std::unique_ptr<MixerSound> sound = MixerSound::open();
-    sdl::GameEvents game(window->ops(), *sound);
+    GameSession game(window->ops(), *sound);
     TimedEvents events(game);
     window->connect(events);
     window->load();
-    events.command1Click();  // START: stage 1
+    events.deliver({EventKind::Button});  // START: stage 1
 
     const int nominal[kTimerCount] = {window->timers().interval(TimerId::Timer1),
                                       window->timers().interval(TimerId::Timer2),

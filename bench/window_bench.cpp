@@ -10,35 +10,19 @@
 #include <string>
 
 #include "alloc_counter.h"
-#include "controls/handlers.h"
+#include "game/session.h"
 #include "heap_counter.h"
-#include "null_ports.h"
-#include "ui/sdl/form_events.h"
-#include "ui/sdl/form_layout.h"
-#include "ui/sdl/game_window.h"
+#include "platform/null/recording_ports.h"
+#include "platform/sdl/form_layout.h"
+#include "platform/sdl/game_window.h"
+#include "support/manual_clock.h"
+#include "support/virtual_time.h"
 
 namespace sledloop::bench {
 namespace {
 
-// The game's handlers on a state the benchmarks can reach, fed by the window.
-class RigEvents final : public sdl::FormEvents {
-  public:
-    explicit RigEvents(Game& game) : game_(game) {}
-    void load() override { onLoad(game_); }
-    void unload() override { onUnload(game_); }
-    void command1Click() override { onCommand1Click(game_); }
-    void frameClick(Frame frame) override { onFrameClick(game_, frame); }
-    void frameDoubleClick(Frame frame) override { onFrameClick(game_, frame); }
-    void santaPress(int slot) override { onSantaPress(game_, slot); }
-    void santaHover(int slot) override { onSantaHover(game_, slot); }
-    void timerTick(TimerId timer) override { onTimer(game_, timer); }
-
-  private:
-    Game& game_;
-};
-
 // The real window on a hand-moved clock, with the game's rules connected and
-// the sound going nowhere.
+// the sound going to the quiet recording ports.
 class Rig {
   public:
     // Null, with the benchmark marked failed, when the window cannot open.
@@ -50,9 +34,8 @@ class Rig {
             st.SkipWithError(("cannot open the window: " + error).c_str());
             return nullptr;
         }
-        rig->game_.emplace(Game{rig->state, rig->window_->ops(), rig->sound_});
-        rig->events_.emplace(*rig->game_);
-        rig->window_->connect(*rig->events_);
+        rig->session_.emplace(rig->window_->ops(), rig->sound_);
+        rig->window_->connect(*rig->session_);
         rig->window_->load();
         rig->window_->pump();
         return rig;
@@ -60,37 +43,27 @@ class Rig {
 
     // START on `stage`, then `ms` of play.
     void play(int stage, std::int64_t ms) {
-        state.StageNumber = stage;
+        state().StageNumber = stage;
         onCommand1Click(game());
-        wait(ms);
+        sledloop::testing::runFor(*window_, clock_, ms);
     }
 
-    // Moves the clock on, waking at every due tick as the window's loop does.
-    void wait(std::int64_t ms) {
-        const std::int64_t until = clock_.nowMs() + ms;
-        while (clock_.nowMs() < until) {
-            std::int64_t to = until;
-            if (const auto due = window_->timers().nextDue(); due && *due < until) to = *due;
-            clock_.advance(to - clock_.nowMs());
-            window_->pump();
-        }
-    }
-
-    int santasOnField() const {
+    int santasOnField() {
         int n = 0;
-        for (int i = 0; i <= state.LastSantaIndex; ++i)
-            n += state.SantaState[i] > StateOff;
+        for (int i = 0; i <= state().LastSantaIndex; ++i)
+            n += state().SantaState[i] > StateOff;
         return n;
     }
     // A santa whose sprite shows on the field; 1 when none does.
-    int visibleSanta() const {
+    int visibleSanta() {
         for (int i = 0; i < kRosterSlots; ++i)
-            if (window_->form().sprites[i].visible && state.SantaState[i] > StateOff) return i;
+            if (window_->form().sprites[i].visible && state().SantaState[i] > StateOff) return i;
         return 1;
     }
 
     const sdl::SpriteView& sprite(int slot) const { return window_->form().sprites[slot]; }
-    Game& game() { return *game_; }
+    GameState& state() { return session_->state(); }
+    Game& game() { return session_->game(); }
     WindowOps& ops() { return window_->ops(); }
     // Delivers what is due by now and draws the frame if anything changed.
     void pump() { window_->pump(); }
@@ -103,16 +76,13 @@ class Rig {
         SDL_PushEvent(&e);
     }
 
-    GameState state;
-
   private:
     Rig() = default;
 
-    sdl::ManualClock clock_;
-    NullPorts sound_;
+    sledloop::testing::ManualClock clock_;
+    RecordingPorts sound_{RecordingPorts::Mode::Quiet};
     std::unique_ptr<sdl::GameWindow> window_;
-    std::optional<Game> game_;
-    std::optional<RigEvents> events_;
+    std::optional<GameSession> session_;
 };
 
 // Runs `f` once per iteration and reports what it allocated.
@@ -200,15 +170,15 @@ void BM_Tick(benchmark::State& st, TimerId timer, bool answered) {
     auto rig = Rig::open(st);
     if (!rig) return;
     rig->play(9, 71'000);
-    rig->state.TimeLimit = 1 << 30;
-    const GameState start = rig->state;
+    rig->state().TimeLimit = 1 << 30;
+    const GameState start = rig->state();
     int n = 0;
     measure(st, [&] {
         onTimer(rig->game(), timer);
         if (answered) rig->pump();
         if (++n == 200) {  // keep them on the field rather than walking off for ever
             st.PauseTiming();
-            rig->state = start;
+            rig->state() = start;
             n = 0;
             st.ResumeTiming();
         }

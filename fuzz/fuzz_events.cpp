@@ -5,17 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz/invariants_check.h"
+#include "invariants_check.h"
 
 namespace {
 
-using sledloop::replay::Event;
-using sledloop::replay::Kind;
+using sledloop::Event;
+using Kind = sledloop::EventKind;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    sledloop::replay::Driver driver;
+    sledloop::HeadlessGame game;
     for (std::size_t i = 0; i + 1 < size; i += 2) {
         const std::uint8_t what = data[i], arg = data[i + 1];
         Event event;
@@ -51,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 event = {Kind::Press, arg % 21};
                 break;
         }
-        if (!driver.run(event, sledloop::replay::Driver::Delivery::Always)) break;
-        driver.takeOutput();
-        sledloop::fuzz::checkInvariants(driver);
+        if (!game.run(event, sledloop::HeadlessGame::Delivery::Always)) break;
+        game.takeOutput();
+        sledloop::fuzz::checkInvariants(game);
     }
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fuzz/invariants_check.h"
+#include "invariants_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view script(reinterpret_cast<const char*>(data), size);
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto step = runner.feed(script.substr(0, end));
         script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
         runner.takeOutput();
-        sledloop::fuzz::checkInvariants(runner.driver());
+        sledloop::fuzz::checkInvariants(runner.game());
         if (step != sledloop::replay::Script::Step::Continue) break;
     }
     return 0;

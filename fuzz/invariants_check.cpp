@@ -1,4 +1,4 @@
-#include "fuzz/invariants_check.h"
+#include "invariants_check.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,13 +8,13 @@
 
 namespace sledloop::fuzz {
 
-void checkInvariants(const replay::Driver& driver) {
-    std::string broken = brokenInvariant(driver.state());
+void checkInvariants(const HeadlessGame& game) {
+    std::string broken = brokenInvariant(game.state);
     for (int k = 0; k < kSkillCount && broken.empty(); ++k) {
-        const NumberText shown(driver.state().SkillStock[k]);
-        if (driver.ports().labelText(useLabel(k)) != shown.view()) {
+        const NumberText shown(game.state.SkillStock[k]);
+        if (game.ports.labelText(useLabel(k)) != shown.view()) {
             broken = "USE(" + std::to_string(k) + ") shows \"" +
-                     std::string(driver.ports().labelText(useLabel(k))) + "\", stock is " +
+                     std::string(game.ports.labelText(useLabel(k))) + "\", stock is " +
                      std::string(shown.view());
         }
     }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tools/replay/replay.h"
+#include "platform/null/headless_game.h"
+#include "replay/script.h"
 
 namespace sledloop::fuzz {
 
 // Aborts, with the reason on standard error, when the game's variables or
 // the stock labels the window shows are out of order.
-void checkInvariants(const replay::Driver& driver);
+void checkInvariants(const HeadlessGame& game);
 
 }  // namespace sledloop::fuzz

@@ -1,4 +1,4 @@
-#include "controls/handlers.h"
+#include "game/handlers.h"
 #include "state/texts.h"
 
 namespace sledloop {
@@ -19,6 +19,38 @@ void onTimer(Game& game, TimerId timer) {
             break;
         case TimerId::Timer3:
             onTimer3(game);
+            break;
+    }
+}
+
+void dispatch(Game& game, const Event& event) {
+    const int arg = static_cast<int>(event.arg);
+    switch (event.kind) {
+        case EventKind::Load:
+            onLoad(game);
+            break;
+        case EventKind::Unload:
+            onUnload(game);
+            break;
+        case EventKind::Button:
+            onCommand1Click(game);
+            break;
+        // The palette does the same for a double click as for a click.
+        case EventKind::Click:
+        case EventKind::DblClick:
+            onFrameClick(game, static_cast<Frame>(arg - 1));
+            break;
+        case EventKind::Press:
+            onSantaPress(game, arg);
+            break;
+        case EventKind::Hover:
+            onSantaHover(game, arg);
+            break;
+        case EventKind::Tick:
+            if (arg >= 1 && arg <= kTimerCount) onTimer(game, static_cast<TimerId>(arg - 1));
+            break;
+        case EventKind::Wait:
+        case EventKind::State:
             break;
     }
 }

@@ -1,6 +1,6 @@
 // The hover preview: the chosen skill's picture painted where the santa's
 // sprite is, whether or not the skill could be used there.
-#include "controls/handlers.h"
+#include "game/handlers.h"
 
 namespace sledloop {
 

@@ -1,5 +1,5 @@
 // The skill palette: a frame with stock left becomes the chosen one.
-#include "controls/handlers.h"
+#include "game/handlers.h"
 
 namespace sledloop {
 

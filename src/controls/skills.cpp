@@ -1,11 +1,18 @@
 // A press on a santa gives it the chosen skill, when stock is left and the
 // santa stands where the skill works. A refusal costs nothing and says nothing.
-#include "controls/handlers.h"
+#include "game/handlers.h"
 #include "state/texts.h"
 
 namespace sledloop {
 
 namespace {
+
+// DIG works only while the floor under the feet lies above this row: only
+// the top floor can be dug through.
+inline constexpr int kDigFloorBelowRow = 20;
+// JUMP lifts a santa one floor: 11 rows up, landing its left foot on the
+// row under the new body.
+inline constexpr int kJumpRows = 11;
 
 // The santa's slot and its cell as the press found them. Every test and write
 // below goes through the map accessors: a santa carried past the field's edge
@@ -20,7 +27,7 @@ bool isFree(const GameState& s, int col, int row) {
 
 bool dig(Game& game, Where w) {
     GameState& s = game.state;
-    if (!(w.r + 1 < 20)) return false;
+    if (!(w.r + 1 < kDigFloorBelowRow)) return false;
     if (cellAt(s, w.c, w.r + 1) != CellWall || cellAt(s, w.c + 1, w.r + 1) != CellWall)
         return false;
     setCell(s, w.c, w.r + 1, CellEmpty);
@@ -93,15 +100,17 @@ bool rock(Game& game, Where w) {
     return true;
 }
 
-// Lifts the santa 11 rows; the sprite follows on the next movement tick.
+// Lifts the santa kJumpRows rows; the sprite follows on the next movement tick.
 bool jump(Game& game, Where w) {
     GameState& s = game.state;
-    if (!(w.r - 11 > 0)) return false;
-    if (!isFree(s, w.c, w.r - 10) || !isFree(s, w.c + 1, w.r - 11)) return false;
+    const int top = w.r - kJumpRows;  // the new row
+    if (!(top > 0)) return false;
+    // Two cells on two rows: under the new left foot, and the lower right of the new body.
+    if (!isFree(s, w.c, top + 1) || !isFree(s, w.c + 1, top)) return false;
     s.SantaState[w.slot] = StateFalling;
     s.SantaStepX[w.slot] = 1;
     s.SantaStepY[w.slot] = 1;
-    s.SantaRow[w.slot] = w.r - 11;
+    s.SantaRow[w.slot] = top;
     return true;
 }
 

@@ -1,6 +1,5 @@
 // The window's load and unload, and the START / RESTART button.
-#include "controls/handlers.h"
-#include "stages/set_stage.h"
+#include "game/handlers.h"
 #include "state/texts.h"
 
 namespace sledloop {

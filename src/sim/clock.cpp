@@ -1,10 +1,16 @@
 // The clock tick: advance the clock, lose the stage past its limit, release
 // the santas waiting for their turn and refresh the counters.
-#include "controls/handlers.h"
+#include "game/handlers.h"
 #include "sim/stage_end.h"
 #include "state/texts.h"
 
 namespace sledloop {
+
+namespace {
+// Slot i enters the field when the clock shows kReleaseEvery * i: slot 1 on the
+// first tick (the clock starts at 9), slot 2 ten ticks later, and so on.
+inline constexpr int kReleaseEvery = 10;
+}  // namespace
 
 void onTimer1(Game& game) {
     GameState& s = game.state;
@@ -17,7 +23,7 @@ void onTimer1(Game& game) {
 
     const int last = lastSlot(s);
     for (int i = 0; i <= last; ++i) {
-        if (10 * i != s.ClockTicks) continue;
+        if (kReleaseEvery * i != s.ClockTicks) continue;
         s.SantaState[i] = StateFalling;
         s.SantaStepX[i] = 0;
         s.SantaStepY[i] = 1;

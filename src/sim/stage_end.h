@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/handlers.h"
+#include "game/handlers.h"
 
 namespace sledloop {
 

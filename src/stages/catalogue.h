@@ -6,7 +6,7 @@
 #include <span>
 
 #include "state/game_state.h"
-#include "ui/ports.h"
+#include "game/ports.h"
 
 namespace sledloop {
 

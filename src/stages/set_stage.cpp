@@ -1,4 +1,4 @@
-#include "stages/set_stage.h"
+#include "game/handlers.h"
 
 #include "stages/catalogue.h"
 #include "state/texts.h"

@@ -2,18 +2,25 @@
 // calls. Numbers are formatted into a small buffer: no allocation per tick.
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <string_view>
 
 namespace sledloop {
 
-inline constexpr std::string_view kMusicPlay = "play \"bgm.wav\"";
-inline constexpr std::string_view kMusicStop = "stop \"bgm.wav\"";
+// The six wave files. The build reads their names from the lines below, so
+// each stays on a line of its own.
+inline constexpr std::string_view kBgm = "bgm.wav";
 inline constexpr std::string_view kWhistle = "whistle.wav";
 inline constexpr std::string_view kGet = "get.wav";
 inline constexpr std::string_view kSaru = "saru.wav";
 inline constexpr std::string_view kClear = "clear.wav";
 inline constexpr std::string_view kGameOver = "gameover.wav";
+inline constexpr std::array<std::string_view, 6> kWaveFiles{kBgm,   kWhistle, kGet,
+                                                            kSaru,  kClear,   kGameOver};
+
+inline constexpr std::string_view kMusicPlay = "play \"bgm.wav\"";
+inline constexpr std::string_view kMusicStop = "stop \"bgm.wav\"";
 
 // Plain decimal digits, with a leading '-' when negative.
 class NumberText {

@@ -1,7 +1,7 @@
 // The clock tick: release schedule, counters and the time-out.
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "support/harness.h"
 
 namespace sledloop::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "harness.h"
+#include "support/harness.h"
 
 namespace sledloop::testing {
 namespace {
@@ -49,6 +49,7 @@ TEST_F(Movement, TurnsAtThePostsWithoutMoving) {
         {2, StateWalkLeft, StateWalkRight, "picture santa(1) santa(0)"},    // left post at 1
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
         h.place(1, c.col, 6, c.from);
         EXPECT_EQ(tick(), (std::vector<std::string>{c.picture}));
         EXPECT_EQ(h.state.SantaState[1], c.to);

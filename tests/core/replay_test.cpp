@@ -8,9 +8,8 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 
-#include "tools/replay/replay.h"
+#include "replay/script.h"
 
 namespace sledloop::replay {
 namespace {
@@ -113,7 +112,6 @@ TEST(Replay, SpritesReceiveMouseEventsOnlyWhenShownAndAboveThePanel) {
 
 TEST(Replay, WaitDeliversTicksInOrderAndEchoesThemAtTheirTimes) {
     const std::string out = trace("load\nbutton\nwait 999\nstate\nwait 1\n");
-    const std::regex echo(R"(^> (\d+) (.*)$)");
     std::vector<std::string> echoes;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) {

@@ -1,7 +1,7 @@
 // The interval timers on a clock of the caller's.
 #include <gtest/gtest.h>
 
-#include "ui/timer_scheduler.h"
+#include "platform/common/timer_scheduler.h"
 
 namespace sledloop {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "harness.h"
+#include "support/harness.h"
 
 namespace sledloop::testing {
 namespace {
@@ -23,6 +23,7 @@ struct Case {
     Cells after;                     // cells the skill must leave so
     SantaStateCode modeAfter;
     int rowAfter;
+    int stepXAfter;
 };
 
 // clang-format off
@@ -31,67 +32,67 @@ const Case kCases[] = {
     {"dig on the floor", DIG, 10, 6, StateWalkRight, 1, {}, true,
      {"picture santa(1) santaS"},
      {{10, 7, CellEmpty}, {11, 7, CellEmpty}, {10, 8, CellEmpty}, {11, 8, CellEmpty},
-      {12, 7, CellWall}}, StateFalling, 6},
+      {12, 7, CellWall}}, StateFalling, 6, 0},
     {"dig at row 18", DIG, 10, 18, StateWalkLeft, -1, {{10, 19, CellWall}, {11, 19, CellWall}},
      true, {"picture santa(1) santaS"}, {{10, 19, CellEmpty}, {11, 20, CellEmpty}},
-     StateFalling, 18},
+     StateFalling, 18, 0},
     {"dig at row 19", DIG, 10, 19, StateWalkRight, 1, {{10, 20, CellWall}, {11, 20, CellWall}},
-     false, {}, {{10, 20, CellWall}}, StateWalkRight, 19},
+     false, {}, {{10, 20, CellWall}}, StateWalkRight, 19, 1},
     {"dig on a bridge", DIG, 10, 6, StateWalkRight, 1, {{10, 7, CellBridge}}, false, {},
-     {{10, 7, CellBridge}, {11, 7, CellWall}}, StateWalkRight, 6},
+     {{10, 7, CellBridge}, {11, 7, CellWall}}, StateWalkRight, 6, 1},
     {"dig with one foot on wall", DIG, 10, 6, StateWalkRight, 1, {{11, 7, CellEmpty}}, false, {},
-     {{10, 7, CellWall}}, StateWalkRight, 6},
+     {{10, 7, CellWall}}, StateWalkRight, 6, 1},
     {"dig over an exit cell", DIG, 10, 6, StateWalkRight, 1, {{11, 7, CellExit}}, false, {},
-     {{11, 7, CellExit}}, StateWalkRight, 6},
+     {{11, 7, CellExit}}, StateWalkRight, 6, 1},
 
     // BRIDGE: a plank over the two columns in front of the feet.
     {"bridge walking right", BRIDGE, 10, 6, StateWalkRight, 1,
      {{12, 7, CellEmpty}, {13, 7, CellEmpty}}, true, {"paint hashi 192 128"},
      {{12, 7, CellBridge}, {12, 8, CellBridge}, {13, 7, CellBridge}, {13, 8, CellBridge},
-      {11, 7, CellWall}}, StateWalkRight, 6},
+      {11, 7, CellWall}}, StateWalkRight, 6, 1},
     {"bridge walking left", BRIDGE, 10, 6, StateWalkLeft, -1,
      {{9, 7, CellEmpty}, {8, 7, CellEmpty}}, true, {"paint hashi 128 128"},
-     {{9, 7, CellBridge}, {8, 8, CellBridge}, {10, 7, CellWall}}, StateWalkLeft, 6},
+     {{9, 7, CellBridge}, {8, 8, CellBridge}, {10, 7, CellWall}}, StateWalkLeft, 6, -1},
     {"bridge with the far cell solid", BRIDGE, 10, 6, StateWalkRight, 1, {{12, 7, CellEmpty}},
-     false, {}, {{12, 7, CellEmpty}, {13, 7, CellWall}}, StateWalkRight, 6},
+     false, {}, {{12, 7, CellEmpty}, {13, 7, CellWall}}, StateWalkRight, 6, 1},
     {"bridge for a falling santa", BRIDGE, 10, 12, StateFalling, 0, {}, false, {},
-     {{12, 13, CellEmpty}}, StateFalling, 12},
+     {{12, 13, CellEmpty}}, StateFalling, 12, 0},
     {"bridge for a santa falling after JUMP", BRIDGE, 10, 12, StateFalling, 1, {}, true,
-     {"paint hashi 192 224"}, {{12, 13, CellBridge}, {13, 14, CellBridge}}, StateFalling, 12},
+     {"paint hashi 192 224"}, {{12, 13, CellBridge}, {13, 14, CellBridge}}, StateFalling, 12, 1},
 
     // ROCK: tests two cells, writes six, paints the block in front.
     {"rock walking right", ROCK, 10, 6, StateWalkRight, 1, {}, true,
      {"paint WALL 192 96", "picture santa(1) santa(20)"},
      {{11, 5, CellWall}, {11, 6, CellWall}, {12, 5, CellWall}, {13, 6, CellWall},
-      {14, 6, CellEmpty}, {10, 6, CellEmpty}}, StateWalkLeft, 6},
+      {14, 6, CellEmpty}, {10, 6, CellEmpty}}, StateWalkLeft, 6, -1},
     {"rock walking right over a pickup", ROCK, 10, 6, StateWalkRight, 1,
      {{11, 6, pickupOf(DIG)}, {13, 5, CellExit}}, true,
      {"paint WALL 192 96", "picture santa(1) santa(20)"},
-     {{11, 6, CellWall}, {13, 5, CellWall}}, StateWalkLeft, 6},
+     {{11, 6, CellWall}, {13, 5, CellWall}}, StateWalkLeft, 6, -1},
     {"rock walking right blocked", ROCK, 10, 6, StateWalkRight, 1, {{13, 6, pickupOf(JUMP)}},
-     false, {}, {{11, 6, CellEmpty}, {12, 6, CellEmpty}}, StateWalkRight, 6},
+     false, {}, {{11, 6, CellEmpty}, {12, 6, CellEmpty}}, StateWalkRight, 6, 1},
     {"rock walking left", ROCK, 10, 6, StateWalkLeft, -1, {}, true,
      {"paint WALL 128 96", "picture santa(1) santa(0)"},
      {{9, 5, CellWall}, {8, 6, CellWall}, {7, 5, CellWall}, {7, 6, CellWall},
-      {6, 6, CellEmpty}}, StateWalkRight, 6},
+      {6, 6, CellEmpty}}, StateWalkRight, 6, 1},
     {"rock walking left tests the upper row only", ROCK, 10, 6, StateWalkLeft, -1,
      {{9, 6, CellBridge}, {8, 6, CellBridge}}, true,
-     {"paint WALL 128 96", "picture santa(1) santa(0)"}, {{9, 6, CellWall}}, StateWalkRight, 6},
+     {"paint WALL 128 96", "picture santa(1) santa(0)"}, {{9, 6, CellWall}}, StateWalkRight, 6, 1},
     {"rock walking left blocked above", ROCK, 10, 6, StateWalkLeft, -1, {{8, 5, CellWall}}, false,
-     {}, {{9, 5, CellEmpty}, {9, 6, CellEmpty}}, StateWalkLeft, 6},
+     {}, {{9, 5, CellEmpty}, {9, 6, CellEmpty}}, StateWalkLeft, 6, -1},
     {"rock for a falling santa takes the left case", ROCK, 10, 12, StateFalling, 0, {}, true,
      {"paint WALL 128 192", "picture santa(1) santa(0)"}, {{7, 11, CellWall}, {9, 12, CellWall}},
-     StateWalkRight, 12},
+     StateWalkRight, 12, 1},
 
     // JUMP: 11 rows up, if the two cells it looks at are free.
-    {"jump from row 12", JUMP, 10, 12, StateWalkRight, 1, {}, true, {}, {}, StateFalling, 1},
-    {"jump from row 11", JUMP, 10, 11, StateWalkRight, 1, {}, false, {}, {}, StateWalkRight, 11},
+    {"jump from row 12", JUMP, 10, 12, StateWalkRight, 1, {}, true, {}, {}, StateFalling, 1, 1},
+    {"jump from row 11", JUMP, 10, 11, StateWalkRight, 1, {}, false, {}, {}, StateWalkRight, 11, 1},
     {"jump looks at two cells only", JUMP, 10, 16, StateWalkLeft, -1,
-     {{11, 6, CellWall}, {10, 5, CellWall}}, true, {}, {}, StateFalling, 5},
+     {{11, 6, CellWall}, {10, 5, CellWall}}, true, {}, {}, StateFalling, 5, 1},
     {"jump under a wall", JUMP, 10, 16, StateWalkLeft, -1, {{10, 6, CellWall}}, false, {}, {},
-     StateWalkLeft, 16},
+     StateWalkLeft, 16, -1},
     {"jump into a wall", JUMP, 10, 16, StateWalkLeft, -1, {{11, 5, CellBridge}}, false, {}, {},
-     StateWalkLeft, 16},
+     StateWalkLeft, 16, -1},
 };
 // clang-format on
 
@@ -121,11 +122,12 @@ TEST_P(SkillCase, TestsWritesAndCharges) {
     }
     EXPECT_EQ(h.state.SantaState[1], c.modeAfter);
     EXPECT_EQ(h.state.SantaRow[1], c.rowAfter);
+    EXPECT_EQ(h.state.SantaStepX[1], c.stepXAfter);
     if (!c.used) {
         EXPECT_TRUE(lines.empty());
         EXPECT_EQ(h.state.TileMap, before.TileMap);
         EXPECT_EQ(h.state.SkillStock, before.SkillStock);
-        EXPECT_EQ(h.state.SantaStepX, before.SantaStepX);
+        EXPECT_EQ(h.state.SantaStepX, before.SantaStepX);  // every other santa's too
         return;
     }
     std::vector<std::string> expected = c.drawn;
@@ -137,12 +139,6 @@ TEST_P(SkillCase, TestsWritesAndCharges) {
     }
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(h.state.SkillStock, stock);
-    const int wantStepX = c.modeAfter == StateWalkLeft    ? -1
-                          : c.modeAfter == StateWalkRight ? 1
-                          : c.skill == JUMP               ? 1
-                          : c.skill == DIG                ? 0
-                                                          : c.stepX;
-    EXPECT_EQ(h.state.SantaStepX[1], wantStepX);
     if (c.modeAfter == StateFalling) {
         EXPECT_EQ(h.state.SantaStepY[1], 1);
     }

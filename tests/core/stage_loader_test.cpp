@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "harness.h"
+#include "support/harness.h"
 #include "stages/catalogue.h"
 
 namespace sledloop::testing {

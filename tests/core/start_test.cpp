@@ -1,7 +1,7 @@
 // The window's load and unload, and the START / RESTART button.
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "support/harness.h"
 
 namespace sledloop::testing {
 namespace {

@@ -5,11 +5,12 @@
 #include <chrono>
 #include <thread>
 
-#include "process.h"
-#include "ui/sdl/form_layout.h"
-#include "ui/sdl/picture_set.h"
-#include "x11_capture.h"
-#include "xvfb.h"
+#include "e2e/process.h"
+#include "platform/sdl/form_layout.h"
+#include "platform/sdl/picture_set.h"
+#include "e2e/x11_capture.h"
+#include "e2e/xvfb.h"
+#include "support/pixels.h"
 
 namespace sledloop::e2e {
 namespace {
@@ -19,11 +20,7 @@ using sdl::Picture;
 
 // Whether the picture lies unscaled at (left, top) of the capture.
 bool shows(const Capture& c, const Picture& p, int left, int top, int width = 32) {
-    if (left < 0 || top < 0 || left + width > c.width || top + p.height > c.height) return false;
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (c.at(left + x, top + y) != p.at(x, y)) return false;
-    return true;
+    return sledloop::testing::shows({c.width, c.height, c.argb}, p, left, top, width);
 }
 
 bool showsAnywhereOnTheField(const Capture& c, const Picture& p) {

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "x11_capture.h"
+#include "e2e/x11_capture.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {

@@ -1,4 +1,4 @@
-#include "x11_capture.h"
+#include "e2e/x11_capture.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

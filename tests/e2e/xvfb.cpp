@@ -1,4 +1,4 @@
-#include "xvfb.h"
+#include "e2e/xvfb.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "process.h"
+#include "e2e/process.h"
 
 namespace sledloop::e2e {
 

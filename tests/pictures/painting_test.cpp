@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "picture_checks.h"
-#include "ui/pictures/pictures.h"
-#include "ui/pictures/pixel_art.h"
+#include "pictures/picture_checks.h"
+#include "pictures/pictures.h"
+#include "pictures/pixel_art.h"
 
 namespace sledloop::pictures {
 namespace {

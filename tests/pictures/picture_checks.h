@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "ui/pictures/pictures.h"
+#include "pictures/pictures.h"
 
 namespace sledloop::pictures::testing {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "picture_checks.h"
-#include "png_file.h"
-#include "ui/pictures/pictures.h"
+#include "pictures/picture_checks.h"
+#include "pictures/png_file.h"
+#include "pictures/pictures.h"
 
 namespace sledloop::pictures {
 namespace {
@@ -86,7 +86,6 @@ TEST(DocsPictures, AreTheGamesPicturesOfToday) {
     EXPECT_TRUE(fs::exists(docs / "contact-sheet.png"));
 }
 
-#ifdef SLEDLOOP_PICTURES_TOOL
 TEST_F(PngFiles, TheToolWritesEveryPictureAndTheContactSheet) {
     const std::string command =
         std::string(SLEDLOOP_PICTURES_TOOL) + " '" + dir_.string() + "' > /dev/null";
@@ -106,7 +105,6 @@ TEST_F(PngFiles, TheToolWantsAFolder) {
     const std::string command = std::string(SLEDLOOP_PICTURES_TOOL) + " 2> /dev/null";
     EXPECT_NE(std::system(command.c_str()), 0);
 }
-#endif
 
 }  // namespace
 }  // namespace sledloop::pictures

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "picture_checks.h"
-#include "ui/pictures/pictures.h"
+#include "pictures/picture_checks.h"
+#include "pictures/pictures.h"
 
 namespace sledloop::pictures {
 namespace {

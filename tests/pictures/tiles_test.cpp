@@ -1,8 +1,8 @@
 // The tiles and palette icons against the numbers they are drawn to.
 #include <gtest/gtest.h>
 
-#include "picture_checks.h"
-#include "ui/pictures/pictures.h"
+#include "pictures/picture_checks.h"
+#include "pictures/pictures.h"
 
 namespace sledloop::pictures {
 namespace {
@@ -58,7 +58,7 @@ TEST(Tiles, HashiIsAPlankOfSevenRowsOverBlack) {
     }
 }
 
-// The arrow as the design draws it: a head from row 0 that widens by a pixel
+// The arrow as it is drawn: a head from row 0 that widens by a pixel
 // on each side per row until it spans the width at row 15, and a shaft over
 // columns 13-19, rows 16-30.
 bool inArrow(int x, int y) {
@@ -82,7 +82,7 @@ TEST(Tiles, Picture3IsTheBlueArrowWithA1PixelOutline) {
     }
 }
 
-TEST(Tiles, Picture3MatchesTheDesignsWords) {
+TEST(Tiles, Picture3IsAnUpwardArrowWithAHeadAndAShaft) {
     const Image& arrow = tile(Tile::Picture3);
     auto run = [&](int y) {  // first and last non-transparent column of a row
         int first = -1, last = -1;

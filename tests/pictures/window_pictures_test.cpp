@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "picture_checks.h"
-#include "ui/pictures/pictures.h"
+#include "pictures/picture_checks.h"
+#include "pictures/pictures.h"
 
 namespace sledloop::pictures {
 namespace {

@@ -1,13 +1,12 @@
-// The game's six wave files, and bytes to break them with.
+// Bytes to break the game's wave files with.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-namespace sledloop::reliability {
+#include "state/texts.h"
 
-inline constexpr const char* kWaveFiles[] = {"bgm.wav",  "whistle.wav", "get.wav",
-                                             "saru.wav", "clear.wav",   "gameover.wav"};
+namespace sledloop::reliability {
 
 // The same bytes for the same seed, on any machine.
 inline std::vector<std::uint8_t> noise(std::size_t count, std::uint32_t seed) {

@@ -5,12 +5,12 @@
 
 #include <sstream>
 
-#include "traced_game.h"
+#include "reliability/traced_game.h"
 
 namespace sledloop::reliability {
 namespace {
 
-using replay::Kind;
+using Kind = EventKind;
 using Events = std::vector<std::string>;
 
 // The events of a trace, without their times.

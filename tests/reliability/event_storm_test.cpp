@@ -18,8 +18,9 @@
 #include "stages/catalogue.h"
 #include "state/invariants.h"
 #include "state/texts.h"
-#include "traced_game.h"
-#include "ui/sdl/form_layout.h"
+#include "reliability/traced_game.h"
+#include "platform/common/delivery.h"
+#include "platform/sdl/form_layout.h"
 
 namespace sledloop::reliability {
 namespace {
@@ -124,7 +125,7 @@ class Storm {
             case 3: {
                 std::vector<int> onField;
                 for (int k = 0; k < kRosterSlots; ++k) {
-                    if (form.sprites[k].visible && form.sprites[k].top < kFieldHeight)
+                    if (spriteTakesMouse(form.sprites[k].visible, form.sprites[k].top))
                         onField.push_back(k);
                 }
                 if (onField.empty()) return inside(random_, {0, 0, sdl::kClient.w, kFieldHeight});
@@ -313,7 +314,7 @@ TEST_P(EventStorm, TheGameHoldsAndStillAnswersStart) {
 
     // The stages before this one, cleared as the stage scripts clear them,
     // which press santas that others cover as well.
-    std::vector<replay::Event> earlier{{replay::Kind::Load, 0}};
+    std::vector<Event> earlier{{EventKind::Load, 0}};
     if (stage > 1)
         earlier =
             readScript(fs::path(SLEDLOOP_STAGES) / ("stage" + std::to_string(stage - 1) + ".txt"));

@@ -11,11 +11,11 @@
 #include <fstream>
 #include <thread>
 
-#include "broken_waves.h"
-#include "process.h"
-#include "ui/sdl/form_layout.h"
-#include "x11_capture.h"
-#include "xvfb.h"
+#include "reliability/broken_waves.h"
+#include "e2e/process.h"
+#include "platform/sdl/form_layout.h"
+#include "e2e/x11_capture.h"
+#include "e2e/xvfb.h"
 
 namespace sledloop::reliability {
 namespace {
@@ -28,13 +28,13 @@ using e2e::runProgram;
 using e2e::RunResult;
 
 void copyWaves(const fs::path& to) {
-    for (const char* name : kWaveFiles)
+    for (const std::string_view name : kWaveFiles)
         fs::copy_file(fs::path(SLEDLOOP_BIN_DIR) / name, to / name);
 }
 
 void randomWaves(const fs::path& to) {
     std::uint32_t seed = 99;
-    for (const char* name : kWaveFiles) {
+    for (const std::string_view name : kWaveFiles) {
         const std::vector<std::uint8_t> bytes = noise(20000, ++seed);
         std::ofstream(to / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),

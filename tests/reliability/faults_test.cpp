@@ -12,17 +12,16 @@
 #include <optional>
 #include <sstream>
 
-#include "broken_waves.h"
-#include "sound_test_support.h"
-#include "traced_game.h"
-#include "ui/sdl/form_layout.h"
+#include "reliability/broken_waves.h"
+#include "sound/sound_test_support.h"
+#include "reliability/traced_game.h"
+#include "platform/sdl/form_layout.h"
 
 namespace sledloop::reliability {
 namespace {
 
 namespace fs = std::filesystem;
-using replay::Event;
-using replay::Kind;
+using Kind = EventKind;
 using test::DiskOutput;
 using test::framesOf;
 
@@ -34,7 +33,7 @@ std::vector<std::uint8_t> bytesOf(const fs::path& file) {
 // Each of the game's wave files, changed by `change` (nothing: left out).
 template <typename Change>
 void writeWaves(Change change) {
-    for (const char* name : kWaveFiles) {
+    for (const std::string_view name : kWaveFiles) {
         if (const auto bytes = change(bytesOf(fs::path(SLEDLOOP_WAVE_DIR) / name)))
             test::writeBytes(name, *bytes);
     }

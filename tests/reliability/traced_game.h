@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "sdl_events.h"
-#include "tools/replay/replay.h"
-#include "ui/recording_ports.h"
-#include "ui/sdl/audio/mixer_sound.h"
-#include "ui/sdl/game_events.h"
-#include "ui/sdl/game_window.h"
+#include "game/session.h"
+#include "platform/null/recording_ports.h"
+#include "platform/sdl/audio/mixer_sound.h"
+#include "platform/sdl/game_window.h"
+#include "replay/script.h"
+#include "support/manual_clock.h"
+#include "support/sdl_events.h"
+#include "support/tee_ports.h"
 
 namespace sledloop::reliability {
 
@@ -26,54 +28,14 @@ using sledloop::testing::mouseButton;
 using sledloop::testing::mouseMotion;
 using sledloop::testing::windowClose;
 
-// Hands every window operation and sound call to the trace and to the real one.
-class TeeOps final : public WindowOps {
-  public:
-    TeeOps(RecordingPorts& trace, WindowOps& real) : trace_(trace), real_(real) {}
-    void clear() override;
-    void paint(Tile tile, int x, int y) override;
-    void moveSprite(int slot, int left, int top) override;
-    void showSprite(int slot) override;
-    void hideSprite(int slot) override;
-    void setSpritePicture(int slot, SpriteSource source) override;
-    void setLabelText(Label label, std::string_view text) override;
-    void showBanner() override;
-    void hideBanner() override;
-    void hideTitle() override;
-    void setFrameColor(Frame frame, Rgb color) override;
-    void setTimerInterval(TimerId timer, int ms) override;
-
-  private:
-    RecordingPorts& trace_;
-    WindowOps& real_;
-};
-
-class TeeSound final : public SoundCalls {
-  public:
-    TeeSound(RecordingPorts& trace, SoundCalls& real) : trace_(trace), real_(real) {}
-    void playEffect(std::string_view file) override;
-    void sendMusicCommand(std::string_view command) override;
-
-  private:
-    RecordingPorts& trace_;
-    SoundCalls& real_;
-};
-
 // Echoes each event the window delivers as "> T EVENT", checks it against
 // what the window promises to deliver, and hands it on.
-class EchoEvents final : public sdl::FormEvents {
+class EchoEvents final : public EventSink {
   public:
-    EchoEvents(RecordingPorts& trace, const sdl::GameWindow& window, sdl::FormEvents& next)
+    EchoEvents(RecordingPorts& trace, const sdl::GameWindow& window, EventSink& next)
         : trace_(trace), window_(window), next_(next) {}
 
-    void load() override;
-    void unload() override;
-    void command1Click() override;
-    void frameClick(Frame frame) override;
-    void frameDoubleClick(Frame frame) override;
-    void santaPress(int slot) override;
-    void santaHover(int slot) override;
-    void timerTick(TimerId timer) override;
+    void deliver(const Event& event) override;
 
     // Events delivered that the window should not have delivered, as trace lines.
     const std::vector<std::string>& misdelivered() const { return misdelivered_; }
@@ -91,12 +53,11 @@ class EchoEvents final : public sdl::FormEvents {
     const Counts& counts() const { return counts_; }
 
   private:
-    void echo(const replay::Event& event);
-    void checkSprite(const replay::Event& event, int slot);
+    bool deliverable(const Event& event) const;
 
     RecordingPorts& trace_;
     const sdl::GameWindow& window_;
-    sdl::FormEvents& next_;
+    EventSink& next_;
     std::vector<std::string> misdelivered_;
     Counts counts_;
 };
@@ -112,8 +73,8 @@ class TracedGame {
 
     sdl::GameWindow& window() { return *window_; }
     const sdl::GameWindow& window() const { return *window_; }
-    sdl::ManualClock& clock() { return clock_; }
-    const GameState& state() const { return events_->state(); }
+    testing::ManualClock& clock() { return clock_; }
+    const GameState& state() const { return session_->state(); }
     const MixerSound& sound() const { return *sound_; }
     const EchoEvents& echo() const { return *echo_; }
 
@@ -126,9 +87,9 @@ class TracedGame {
     // Plays one script event through real SDL events, as a player would.
     // False, with the reason in `why`, for an event the window has no way to
     // deliver as the replay tool does.
-    bool play(const replay::Event& event, std::string& why, Covered covered = Covered::Fail);
+    bool play(const Event& event, std::string& why, Covered covered = Covered::Fail);
     // Plays every event; stops at the first that cannot be played.
-    bool play(const std::vector<replay::Event>& events, std::string& why,
+    bool play(const std::vector<Event>& events, std::string& why,
               Covered covered = Covered::Fail);
 
     // Pushes one SDL event; a test failure when SDL will not take it.
@@ -147,21 +108,20 @@ class TracedGame {
   private:
     TracedGame() = default;
 
-    sdl::ManualClock clock_;
+    testing::ManualClock clock_;
     RecordingPorts trace_;
     std::unique_ptr<sdl::GameWindow> window_;
     std::unique_ptr<MixerSound> sound_;
-    std::unique_ptr<TeeOps> ops_;
-    std::unique_ptr<TeeSound> teeSound_;
-    std::unique_ptr<sdl::GameEvents> events_;
+    std::unique_ptr<sledloop::testing::TeePorts> tee_;
+    std::unique_ptr<GameSession> session_;
     std::unique_ptr<EchoEvents> echo_;
 };
 
 // The events of a replay script file, `state` lines left out (the window has
 // no dump); throws std::runtime_error when the file is unreadable or malformed.
-std::vector<replay::Event> readScript(const std::filesystem::path& file);
+std::vector<Event> readScript(const std::filesystem::path& file);
 
 // What sledloop-replay prints for the events.
-std::string replayTrace(const std::vector<replay::Event>& events);
+std::string replayTrace(const std::vector<Event>& events);
 
 }  // namespace sledloop::reliability

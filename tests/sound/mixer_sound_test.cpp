@@ -2,7 +2,7 @@
 // mixed output to a file that the tests read back. The test waves hold
 // constant levels, so every output sample tells which part of the music and
 // which effect sounded in it.
-#include "ui/sdl/audio/mixer_sound.h"
+#include "platform/sdl/audio/mixer_sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "sound_test_support.h"
-#include "ui/sdl/audio/music_command.h"
+#include "sound/sound_test_support.h"
+#include "platform/sdl/audio/music_command.h"
 
 namespace sledloop::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "sound_test_support.h"
+#include "sound/sound_test_support.h"
 
 #include <unistd.h>
 

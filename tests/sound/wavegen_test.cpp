@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "sound_test_support.h"
+#include "sound/sound_test_support.h"
 
 namespace sledloop::test {
 namespace {

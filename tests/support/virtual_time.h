@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/sdl/clock.h"
-#include "ui/sdl/game_window.h"
+#include "platform/sdl/clock.h"
+#include "platform/sdl/game_window.h"
 
 namespace sledloop::testing {
 
 // Delivers what is queued, then moves the clock on by `ms`, waking at every
 // due tick: one long jump would look like a machine back from sleep, whose
 // missed ticks the window drops. A window closed on the way delivers no more.
-inline void runFor(sdl::GameWindow& window, sdl::ManualClock& clock, std::int64_t ms) {
+inline void runFor(sdl::GameWindow& window, testing::ManualClock& clock, std::int64_t ms) {
     window.pump();  // what was pushed happened before the clock moves on
     const std::int64_t until = clock.nowMs() + ms;
     while (clock.nowMs() < until && !window.closed()) {

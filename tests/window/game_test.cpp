@@ -1,9 +1,9 @@
 // The window with the game's own handlers and the real mixer: a stage played
 // through real SDL events on the hand-moved clock, checked on the pixels.
-#include "ui/sdl/audio/mixer_sound.h"
-#include "ui/sdl/form_layout.h"
-#include "ui/sdl/game_events.h"
-#include "window_fixture.h"
+#include "platform/sdl/audio/mixer_sound.h"
+#include "platform/sdl/form_layout.h"
+#include "game/session.h"
+#include "window/window_fixture.h"
 
 namespace sledloop::sdl::testing {
 namespace {
@@ -15,7 +15,7 @@ class GameTest : public RecordedWindowTest {
     void SetUp() override {
         RecordedWindowTest::SetUp();
         sound_ = MixerSound::open();
-        game_ = std::make_unique<GameEvents>(window->ops(), *sound_);
+        game_ = std::make_unique<GameSession>(window->ops(), *sound_);
         events.next = game_.get();
         window->load();
         take();
@@ -28,13 +28,9 @@ class GameTest : public RecordedWindowTest {
 
     const GameState& state() const { return game_->state(); }
     void clickStart() { clickAt(kCommand1.x + 40, kCommand1.y + 20); }
-    Rgb picturePixel(const Picture& p, int x, int y) const { return rgbOf(p.at(x, y)); }
     // Whether the last snapshot shows the picture unscaled at (left, top).
     bool shows(const Picture& p, int left, int top, int width = 32) const {
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < width; ++x)
-                if (at(left + x, top + y) != picturePixel(p, x, y)) return false;
-        return true;
+        return sledloop::testing::shows(grid(), p, left, top, width);
     }
     // A santa on the field walking, after `ms` of play.
     int walkingSanta() const {
@@ -47,7 +43,7 @@ class GameTest : public RecordedWindowTest {
 
   private:
     std::unique_ptr<MixerSound> sound_;
-    std::unique_ptr<GameEvents> game_;
+    std::unique_ptr<GameSession> game_;
 };
 
 // Frames are drawn only where something changed; whatever a stage does, the

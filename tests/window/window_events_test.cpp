@@ -2,8 +2,8 @@
 // control, the way the original platform delivered them.
 #include <functional>
 
-#include "ui/sdl/form_layout.h"
-#include "window_fixture.h"
+#include "platform/sdl/form_layout.h"
+#include "window/window_fixture.h"
 
 namespace sledloop::sdl::testing {
 namespace {

@@ -1,8 +1,8 @@
-#include "window_fixture.h"
+#include "window/window_fixture.h"
 
-#include "sdl_events.h"
-#include "ui/sdl/form_layout.h"
-#include "virtual_time.h"
+#include "support/sdl_events.h"
+#include "platform/sdl/form_layout.h"
+#include "support/virtual_time.h"
 
 namespace sledloop::sdl::testing {
 

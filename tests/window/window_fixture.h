@@ -9,49 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "ui/sdl/game_window.h"
+#include "platform/sdl/game_window.h"
+#include "support/manual_clock.h"
+#include "support/pixels.h"
 
 namespace sledloop::sdl::testing {
 
 // Writes each delivered event the way the replay tool echoes it, and hands
 // it on to `next` when there is one.
-class RecordingEvents final : public FormEvents {
+class RecordingEvents final : public EventSink {
   public:
-    void load() override {
-        note("load", [&](FormEvents& n) { n.load(); });
-    }
-    void unload() override {
-        note("unload", [&](FormEvents& n) { n.unload(); });
-    }
-    void command1Click() override {
-        note("button", [&](FormEvents& n) { n.command1Click(); });
-    }
-    void frameClick(Frame f) override {
-        note("click " + std::string(frameName(f)), [&](FormEvents& n) { n.frameClick(f); });
-    }
-    void frameDoubleClick(Frame f) override {
-        note("dblclick " + std::string(frameName(f)),
-             [&](FormEvents& n) { n.frameDoubleClick(f); });
-    }
-    void santaPress(int k) override {
-        note("press santa(" + std::to_string(k) + ")", [&](FormEvents& n) { n.santaPress(k); });
-    }
-    void santaHover(int k) override {
-        note("hover santa(" + std::to_string(k) + ")", [&](FormEvents& n) { n.santaHover(k); });
-    }
-    void timerTick(TimerId t) override {
-        note("tick " + std::string(timerName(t)), [&](FormEvents& n) { n.timerTick(t); });
+    void deliver(const Event& event) override {
+        log.push_back(canonical(event));
+        if (next) next->deliver(event);
     }
 
     std::vector<std::string> log;
-    FormEvents* next = nullptr;
-
-  private:
-    template <typename Deliver>
-    void note(std::string line, Deliver deliver) {
-        log.push_back(std::move(line));
-        if (next) deliver(*next);
-    }
+    EventSink* next = nullptr;
 };
 
 inline Rgb rgbOf(std::uint32_t argb) {
@@ -88,8 +62,11 @@ class WindowTest : public ::testing::Test {
     Rgb pixel(int x, int y);
     void snapshot() { pixels_ = window->readPixels(); }
     Rgb at(int x, int y) const;  // from the last snapshot
+    sledloop::testing::PixelGrid grid() const {
+        return {kClientWidth, kClientHeight, pixels_};
+    }
 
-    ManualClock clock;
+    sledloop::testing::ManualClock clock;
     std::unique_ptr<GameWindow> window;
 
   private:

@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "ui/sdl/fonts.h"
-#include "window_fixture.h"
+#include "platform/sdl/fonts.h"
+#include "window/window_fixture.h"
 
 namespace sledloop::sdl::testing {
 namespace {
@@ -109,7 +109,7 @@ TEST(NoDisplay, TheWindowRefusesToOpenUnseen) {
         env.set("DISPLAY", c.display);
         env.set("WAYLAND_DISPLAY", nullptr);
         std::string error;
-        ManualClock clock;
+        sledloop::testing::ManualClock clock;
         EXPECT_EQ(GameWindow::open(error, &clock), nullptr) << (c.driver ? c.driver : "(unset)");
         EXPECT_NE(error.find(c.reasonPart), std::string::npos) << error;
         EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "SDL left running";
@@ -118,7 +118,7 @@ TEST(NoDisplay, TheWindowRefusesToOpenUnseen) {
     ScopedEnv env;
     env.set("SDL_VIDEODRIVER", "offscreen");
     std::string error;
-    ManualClock clock;
+    sledloop::testing::ManualClock clock;
     EXPECT_NE(GameWindow::open(error, &clock), nullptr) << error;
 }
 

@@ -1,7 +1,7 @@
 // What the window shows, read back from its renderer: the persistent drawing
 // surface, the stacking of sprites, title and banner, the panel and palette.
-#include "ui/sdl/form_layout.h"
-#include "window_fixture.h"
+#include "platform/sdl/form_layout.h"
+#include "window/window_fixture.h"
 
 namespace sledloop::sdl::testing {
 namespace {
@@ -18,11 +18,10 @@ class PixelsTest : public WindowTest {
     // compared with `expect(x, y)` for the picture's pixel.
     template <typename Expect>
     int mismatches(int left, int top, int width, Expect expect) {
-        int bad = 0;
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < width; ++x)
-                bad += at(left + x, top + y) != expect(x, y);
-        return bad;
+        return sledloop::testing::mismatches(grid(), left, top, width, 32, [&](int x, int y) {
+            const Rgb c = expect(x, y);
+            return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+        });
     }
 };
 

@@ -1,4 +1,4 @@
-#include "caption_font.h"
+#include "pictures/caption_font.h"
 
 #include <array>
 #include <sstream>

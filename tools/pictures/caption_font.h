@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "ui/pictures/pictures.h"
+#include "pictures/pictures.h"
 
 namespace sledloop::pictures {
 

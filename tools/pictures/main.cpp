@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "caption_font.h"
-#include "png_file.h"
-#include "ui/pictures/pictures.h"
+#include "pictures/caption_font.h"
+#include "pictures/png_file.h"
+#include "pictures/pictures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/pictures/pictures.h"
+#include "pictures/pictures.h"
 
 namespace sledloop::pictures {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "state/texts.h"
 #include "wavegen/synth.h"
 
 namespace sledloop::wave {
@@ -221,12 +222,12 @@ std::vector<std::int16_t> gameover() {
 
 std::vector<SoundFile> makeGameSounds() {
     std::vector<SoundFile> sounds;
-    sounds.push_back({"bgm.wav", music()});
-    sounds.push_back({"whistle.wav", whistle()});
-    sounds.push_back({"get.wav", get()});
-    sounds.push_back({"saru.wav", saru()});
-    sounds.push_back({"clear.wav", clear()});
-    sounds.push_back({"gameover.wav", gameover()});
+    sounds.push_back({kBgm, music()});
+    sounds.push_back({kWhistle, whistle()});
+    sounds.push_back({kGet, get()});
+    sounds.push_back({kSaru, saru()});
+    sounds.push_back({kClear, clear()});
+    sounds.push_back({kGameOver, gameover()});
     return sounds;
 }
 

@@ -1,0 +1,26 @@
+# Every package the build uses, found here once and one way each: CMake's
+# own config files where the package ships them, CMake's find modules for
+# the rest, pkg-config only for Cairo, which has neither.
+find_package(Threads REQUIRED)
+find_package(PNG REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+
+if(SLEDLOOP_WINDOW)
+  find_package(SDL2 REQUIRED CONFIG)
+  find_package(SDL2_mixer REQUIRED CONFIG)
+  find_package(SDL2_ttf REQUIRED CONFIG)
+  if(NOT WIN32)
+    find_package(Fontconfig REQUIRED)
+    find_package(X11 REQUIRED)
+  endif()
+endif()
+
+if(SLEDLOOP_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+
+if(SLEDLOOP_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

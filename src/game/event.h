@@ -1,0 +1,66 @@
+// The window's events as values: what a platform delivers to the rules, what
+// the replay tool reads from a script, and what a recording writes back.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "game/ports.h"
+
+namespace sledloop {
+
+enum class EventKind : std::uint8_t {
+    Load,
+    Unload,
+    Button,    // a click on Command1
+    Click,     // arg: frame 1..4
+    DblClick,  // arg: frame 1..4
+    Press,     // arg: sprite 0..20
+    Hover,     // arg: sprite 0..20
+    Tick,      // arg: timer 1..3
+    Wait,      // arg: milliseconds of virtual time (scripts only)
+    State,     // the state dump (scripts only)
+};
+
+struct Event {
+    EventKind kind = EventKind::Load;
+    std::int64_t arg = 0;
+
+    friend constexpr bool operator==(const Event&, const Event&) = default;
+};
+
+constexpr Event clickEvent(Frame frame) {
+    return {EventKind::Click, static_cast<int>(frame) + 1};
+}
+constexpr Event dblClickEvent(Frame frame) {
+    return {EventKind::DblClick, static_cast<int>(frame) + 1};
+}
+constexpr Event tickEvent(TimerId timer) {
+    return {EventKind::Tick, static_cast<int>(timer) + 1};
+}
+
+// How each kind is written in a script: its word and, for the kinds with an
+// argument, the text around the number and the range it must lie in.
+struct EventSyntax {
+    std::string_view name;
+    EventKind kind;
+    bool takesArg;
+    std::string_view prefix, suffix;  // around the number: "santa(" and ")"
+    std::int64_t min, max;
+    std::string_view expects;  // the argument as an error message names it
+};
+std::span<const EventSyntax> eventSyntax();
+
+// The event as a script line in canonical form in canonical form ("click Frame2", "press santa(3)").
+std::string canonical(const Event& event);
+
+// Where a platform sends the events it delivers.
+class EventSink {
+  public:
+    virtual ~EventSink() = default;
+    virtual void deliver(const Event& event) = 0;
+};
+
+}  // namespace sledloop

@@ -1,0 +1,245 @@
+#include "platform/sdl/game_window.h"
+
+#include <climits>
+#include <future>
+#include <new>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/sdl/display.h"
+#include "platform/sdl/form_layout.h"
+
+namespace sledloop::sdl {
+
+namespace {
+
+// Where the events go until a game is connected: nowhere.
+class Unconnected final : public EventSink {
+  public:
+    void deliver(const Event&) override {}
+};
+Unconnected unconnected;
+
+// Cairo's title picture, fontconfig's caches with the font files, and the
+// field's pixels are most of the start-up. Each is started on a thread of
+// its own where one can be had (and otherwise made when it is taken), beside
+// SDL's talk with the display server; nothing else touches them meanwhile.
+class StartupJobs {
+  public:
+    struct Prepared {
+        std::optional<FontSet> fonts;
+        std::string error;
+        std::optional<DrawingSurface> surface;
+    };
+
+    StartupJobs()
+        : title_(std::async(kPolicy, [] { (void)PictureSet::load(); })),
+          prepared_(std::async(kPolicy, [] {
+              Prepared ready;
+              ready.fonts = FontSet::open(chooseFonts(), ready.error);
+              if (ready.fonts) ready.surface.emplace();
+              return ready;
+          })) {}
+
+    // Waits for both jobs; rethrows what either threw.
+    Prepared take() {
+        Prepared ready = prepared_.get();
+        title_.get();
+        return ready;
+    }
+
+  private:
+    static constexpr auto kPolicy = std::launch::async | std::launch::deferred;
+    std::future<void> title_;
+    std::future<Prepared> prepared_;
+};
+
+void setWindowHints() {
+    // A click that brings the window to the front counts as a click, as
+    // players of a desktop game expect; SDL drops it otherwise.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The field is small and drawn only where it changes: the window's
+    // pixels are drawn by the processor and go straight to the display, with
+    // no GL context behind them, and are the same everywhere.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// Hidden until its first frame is ready. Throws std::runtime_error.
+WindowPtr createWindow(const PictureSet& pictures) {
+    WindowPtr window{SDL_CreateWindow("sledloop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      kClient.w, kClient.h, SDL_WINDOW_HIDDEN)};
+    if (!window) throw std::runtime_error(SDL_GetError());
+    if (SurfacePtr icon = surfaceOf(pictures.windowIcon()))
+        SDL_SetWindowIcon(window.get(), icon.get());
+    restrictWindowButtons(window.get());
+    // The window's own pixels are made and first touched while the start-up
+    // jobs are still at work, rather than in the first frame.
+    SDL_Surface* pixels = SDL_GetWindowSurface(window.get());
+    if (!pixels) throw std::runtime_error(SDL_GetError());
+    SDL_FillRect(pixels, nullptr, 0);
+    return window;
+}
+
+}  // namespace
+
+std::int64_t SdlClock::nowMs() {
+    return static_cast<std::int64_t>(SDL_GetTicks64());
+}
+
+SdlSession::~SdlSession() {
+    if (ttf_) TTF_Quit();
+    if (video_) SDL_Quit();
+}
+
+bool SdlSession::startFonts(std::string& error) {
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start the font renderer: ") + TTF_GetError();
+        return false;
+    }
+    ttf_ = true;
+    return true;
+}
+
+bool SdlSession::startVideo(std::string& error) {
+    video_ = sdl::startVideo(error);
+    return video_;
+}
+
+std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock) {
+    try {
+        auto session = std::make_unique<SdlSession>();
+        if (!session->startFonts(error)) return nullptr;
+        StartupJobs jobs;
+        if (!session->startVideo(error)) return nullptr;
+        setWindowHints();
+        WindowPtr window = createWindow(PictureSet{});
+        StartupJobs::Prepared ready = jobs.take();
+        if (!ready.fonts) {
+            error = ready.error;
+            return nullptr;
+        }
+        std::unique_ptr<GameWindow> w{new GameWindow(std::move(session), clock, std::move(window),
+                                                     std::move(*ready.fonts),
+                                                     std::move(*ready.surface))};
+        w->show();
+        return w;
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    return nullptr;
+}
+
+GameWindow::GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, WindowPtr window,
+                       FontSet fonts, DrawingSurface surface)
+    : session_(std::move(session)),
+      ownClock_(clock ? nullptr : std::make_unique<SdlClock>()),
+      clock_(clock ? clock : ownClock_.get()),
+      fonts_(std::move(fonts)),
+      window_(std::move(window)),
+      surface_(std::move(surface)),
+      ops_(form_, surface_, timers_, pictures_),
+      painter_(window_.get(), pictures_, fonts_),
+      cursors_(pictures_),
+      input_(form_, &cursors_),
+      events_(&unconnected) {}
+
+// The clock starts now; the first frame is drawn before anything happens.
+void GameWindow::show() {
+    timers_.advanceTo(clock_->nowMs());
+    SDL_ShowWindow(window_.get());
+    cursors_.show(PointerKind::Reticle);
+    presentIfChanged();
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    events_->deliver({EventKind::Load});
+}
+
+void GameWindow::deliverDueTicks() {
+    const std::int64_t now = clock_->nowMs();
+    timers_.dropMissedTicks(now);  // after a suspend the stage goes on, it does not race
+    while (!closed_) {
+        const std::optional<TimerId> due = timers_.popDue(now);
+        if (!due) break;
+        events_->deliver(tickEvent(*due));
+    }
+    timers_.advanceTo(now);
+}
+
+void GameWindow::handle(const SDL_Event& event) {
+    if (closed_) return;
+    deliverDueTicks();
+    switch (input_.handle(event, *events_)) {
+        case Outcome::Close:
+            closed_ = true;
+            break;
+        case Outcome::Redraw:
+            redraw_ = true;
+            break;
+        case Outcome::Nothing:
+            break;
+    }
+}
+
+void GameWindow::pump() {
+    deliverDueTicks();
+    SDL_Event event;
+    while (!closed_ && SDL_PollEvent(&event))
+        handle(event);
+    deliverDueTicks();
+    presentIfChanged();
+}
+
+void GameWindow::waitOnce() {
+    deliverDueTicks();
+    presentIfChanged();
+    if (closed_) return;
+    int timeout = -1;
+    if (const std::optional<std::int64_t> due = timers_.nextDue()) {
+        const std::int64_t wait = *due - clock_->nowMs();
+        timeout = wait <= 0 ? 0 : wait >= INT_MAX ? INT_MAX : static_cast<int>(wait);
+    }
+    SDL_Event event;
+    const int got = timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout);
+    if (got) handle(event);
+    pump();
+}
+
+int GameWindow::run() {
+    load();
+    while (!closed_)
+        waitOnce();
+    return 0;
+}
+
+void GameWindow::presentIfChanged() {
+    Damage& damage = ops_.damage();
+    if (redraw_) damage.addAll();
+    redraw_ = false;
+    if (damage.empty()) return;
+    painter_.present(form_, surface_, input_.command1Down(), damage);
+    damage.clear();
+}
+
+std::vector<std::uint32_t> GameWindow::readPixels() {
+    redraw_ = true;
+    presentIfChanged();
+    return shownPixels();
+}
+
+std::vector<std::uint32_t> GameWindow::shownPixels() const {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kClient.w) * kClient.h);
+    if (const SDL_Surface* frame = painter_.frame())
+        SDL_ConvertPixels(kClient.w, kClient.h, frame->format->format, frame->pixels, frame->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                          kClient.w * static_cast<int>(sizeof(std::uint32_t)));
+    return pixels;
+}
+
+}  // namespace sledloop::sdl

@@ -1,0 +1,104 @@
+// The game's window on SDL2: its controls and drawing surface, the timers,
+// and the loop that delivers its events.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/event.h"
+#include "platform/common/timer_scheduler.h"
+#include "platform/sdl/clock.h"
+#include "platform/sdl/cursors.h"
+#include "platform/sdl/drawing_surface.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/form_ops.h"
+#include "platform/sdl/form_state.h"
+#include "platform/sdl/input.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/picture_set.h"
+
+namespace sledloop::sdl {
+
+// SDL's video and font renderer, started in this order and quit in reverse.
+class SdlSession {
+  public:
+    SdlSession() = default;
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    ~SdlSession();
+    bool startFonts(std::string& error);
+    bool startVideo(std::string& error);
+
+  private:
+    bool ttf_ = false;
+    bool video_ = false;
+};
+
+class GameWindow {
+  public:
+    // Opens the window, or returns nothing and says why in `error`. The clock
+    // (SDL's when null) must outlive the window.
+    static std::unique_ptr<GameWindow> open(std::string& error, Clock* clock = nullptr);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    WindowOps& ops() { return ops_; }
+    // Where the events go from now on; they go nowhere before.
+    void connect(EventSink& events) { events_ = &events; }
+
+    // Delivers the load event, once.
+    void load();
+    // Loads, then sleeps and delivers until the window is closed; the exit status.
+    int run();
+    // One turn of the loop: sleeps until an event comes or the next tick falls
+    // due, delivers what is there, and draws if anything changed.
+    void waitOnce();
+    // Delivers every queued event and every tick due by the clock's time
+    // without sleeping, and draws if anything changed.
+    void pump();
+
+    bool closed() const { return closed_; }
+    // The window as drawn now, ARGB, client size, row by row.
+    std::vector<std::uint32_t> readPixels();
+    // The window as last presented, without drawing anything anew: what the
+    // frames drawn in parts have left on the screen.
+    std::vector<std::uint32_t> shownPixels() const;
+
+    const FormState& form() const { return form_; }
+    const TimerScheduler& timers() const { return timers_; }
+    PointerKind pointer() const { return cursors_.shown(); }
+    const FontChoice& fonts() const { return fonts_.choice(); }
+    const PictureSet& pictures() const { return pictures_; }
+    SDL_Window* sdlWindow() const { return window_.get(); }
+
+  private:
+    GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, WindowPtr window,
+               FontSet fonts, DrawingSurface surface);
+    void show();
+    void deliverDueTicks();
+    void handle(const SDL_Event& event);
+    void presentIfChanged();
+
+    std::unique_ptr<SdlSession> session_;  // first in, last out
+    std::unique_ptr<Clock> ownClock_;
+    Clock* clock_;
+    PictureSet pictures_;
+    FontSet fonts_;
+    WindowPtr window_;
+    DrawingSurface surface_;
+    FormState form_ = FormState::atOpen();
+    TimerScheduler timers_;
+    FormOps ops_;
+    Painter painter_;
+    Cursors cursors_;
+    InputRouter input_;
+    EventSink* events_;
+    bool loaded_ = false;
+    bool closed_ = false;
+    bool redraw_ = true;
+};
+
+}  // namespace sledloop::sdl
