@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/audio/mixer_sound.h"
 #include "game/session.h"
+#include "platform/sdl/audio/mixer_sound.h"
 #include "platform/sdl/game_window.h"
 
 namespace sledloop::bench {

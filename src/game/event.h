@@ -53,7 +53,8 @@ struct EventSyntax {
 };
 std::span<const EventSyntax> eventSyntax();
 
-// The event as a script line in canonical form in canonical form ("click Frame2", "press santa(3)").
+// The event as a script line in canonical form in canonical form ("click Frame2", "press
+// santa(3)").
 std::string canonical(const Event& event);
 
 // Where a platform sends the events it delivers.

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "state/game_state.h"
 #include "game/ports.h"
+#include "state/game_state.h"
 
 namespace sledloop {
 

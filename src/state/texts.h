@@ -16,8 +16,8 @@ inline constexpr std::string_view kGet = "get.wav";
 inline constexpr std::string_view kSaru = "saru.wav";
 inline constexpr std::string_view kClear = "clear.wav";
 inline constexpr std::string_view kGameOver = "gameover.wav";
-inline constexpr std::array<std::string_view, 6> kWaveFiles{kBgm,   kWhistle, kGet,
-                                                            kSaru,  kClear,   kGameOver};
+inline constexpr std::array<std::string_view, 6> kWaveFiles{kBgm,  kWhistle, kGet,
+                                                            kSaru, kClear,   kGameOver};
 
 inline constexpr std::string_view kMusicPlay = "play \"bgm.wav\"";
 inline constexpr std::string_view kMusicStop = "stop \"bgm.wav\"";

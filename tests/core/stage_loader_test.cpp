@@ -5,8 +5,8 @@
 #include <set>
 #include <utility>
 
-#include "support/harness.h"
 #include "stages/catalogue.h"
+#include "support/harness.h"
 
 namespace sledloop::testing {
 namespace {

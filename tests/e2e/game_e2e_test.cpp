@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "e2e/process.h"
-#include "platform/sdl/form_layout.h"
-#include "platform/sdl/picture_set.h"
 #include "e2e/x11_capture.h"
 #include "e2e/xvfb.h"
+#include "platform/sdl/form_layout.h"
+#include "platform/sdl/picture_set.h"
 #include "support/pixels.h"
 
 namespace sledloop::e2e {

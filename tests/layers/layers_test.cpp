@@ -23,9 +23,8 @@ class Tree {
   public:
     explicit Tree(const std::map<std::string, std::string>& files)
         : root_(fs::path(::testing::TempDir()) /
-                ("layers-" + std::string(::testing::UnitTest::GetInstance()
-                                             ->current_test_info()
-                                             ->name()))) {
+                ("layers-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
         fs::remove_all(root_);
         for (const auto& [name, text] : files) {
             fs::create_directories((root_ / name).parent_path());

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "pictures/picture_checks.h"
-#include "pictures/png_file.h"
 #include "pictures/pictures.h"
+#include "pictures/png_file.h"
 
 namespace sledloop::pictures {
 namespace {

@@ -11,11 +11,11 @@
 #include <fstream>
 #include <thread>
 
-#include "reliability/broken_waves.h"
 #include "e2e/process.h"
-#include "platform/sdl/form_layout.h"
 #include "e2e/x11_capture.h"
 #include "e2e/xvfb.h"
+#include "platform/sdl/form_layout.h"
+#include "reliability/broken_waves.h"
 
 namespace sledloop::reliability {
 namespace {

@@ -12,10 +12,10 @@
 #include <optional>
 #include <sstream>
 
-#include "reliability/broken_waves.h"
-#include "sound/sound_test_support.h"
-#include "reliability/traced_game.h"
 #include "platform/sdl/form_layout.h"
+#include "reliability/broken_waves.h"
+#include "reliability/traced_game.h"
+#include "sound/sound_test_support.h"
 
 namespace sledloop::reliability {
 namespace {

@@ -89,8 +89,7 @@ class TracedGame {
     // deliver as the replay tool does.
     bool play(const Event& event, std::string& why, Covered covered = Covered::Fail);
     // Plays every event; stops at the first that cannot be played.
-    bool play(const std::vector<Event>& events, std::string& why,
-              Covered covered = Covered::Fail);
+    bool play(const std::vector<Event>& events, std::string& why, Covered covered = Covered::Fail);
 
     // Pushes one SDL event; a test failure when SDL will not take it.
     static bool push(SDL_Event event);

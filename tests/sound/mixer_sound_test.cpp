@@ -106,10 +106,10 @@ TEST(MusicCommand, ReadsVerbBlankAndQuotedBareName) {
         MusicVerb verb;
         std::string_view file;
     } kCommands[] = {
-        {"play \"bgm.wav\"", MusicVerb::play, "bgm.wav"},
-        {"stop \"bgm.wav\"", MusicVerb::stop, "bgm.wav"},
-        {"play \"my tune.wav\"", MusicVerb::play, "my tune.wav"},
-        {"stop \"x\"", MusicVerb::stop, "x"},
+        {"play \"bgm.wav\"", MusicVerb::Play, "bgm.wav"},
+        {"stop \"bgm.wav\"", MusicVerb::Stop, "bgm.wav"},
+        {"play \"my tune.wav\"", MusicVerb::Play, "my tune.wav"},
+        {"stop \"x\"", MusicVerb::Stop, "x"},
     };
     for (const auto& command : kCommands) {
         const auto parsed = parseMusicCommand(command.text);

@@ -15,9 +15,7 @@ struct PixelGrid {
     int height = 0;
     std::span<const std::uint32_t> pixels;
 
-    std::uint32_t at(int x, int y) const {
-        return pixels[static_cast<std::size_t>(y) * width + x];
-    }
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
 // The pixels of the width x height block at (left, top) that differ from

@@ -1,8 +1,8 @@
 // The window with the game's own handlers and the real mixer: a stage played
 // through real SDL events on the hand-moved clock, checked on the pixels.
+#include "game/session.h"
 #include "platform/sdl/audio/mixer_sound.h"
 #include "platform/sdl/form_layout.h"
-#include "game/session.h"
 #include "window/window_fixture.h"
 
 namespace sledloop::sdl::testing {

@@ -1,5 +1,5 @@
 // Real SDL events at client pixels reach the handler of the front-most
-// control, the way the original platform delivered them.
+// control, the way a desktop window delivers them.
 #include <functional>
 
 #include "platform/sdl/form_layout.h"

@@ -1,7 +1,7 @@
 #include "window/window_fixture.h"
 
-#include "support/sdl_events.h"
 #include "platform/sdl/form_layout.h"
+#include "support/sdl_events.h"
 #include "support/virtual_time.h"
 
 namespace sledloop::sdl::testing {

@@ -62,9 +62,7 @@ class WindowTest : public ::testing::Test {
     Rgb pixel(int x, int y);
     void snapshot() { pixels_ = window->readPixels(); }
     Rgb at(int x, int y) const;  // from the last snapshot
-    sledloop::testing::PixelGrid grid() const {
-        return {kClientWidth, kClientHeight, pixels_};
-    }
+    sledloop::testing::PixelGrid grid() const { return {kClientWidth, kClientHeight, pixels_}; }
 
     sledloop::testing::ManualClock clock;
     std::unique_ptr<GameWindow> window;

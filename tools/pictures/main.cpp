@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "pictures/caption_font.h"
-#include "pictures/png_file.h"
 #include "pictures/pictures.h"
+#include "pictures/png_file.h"
 
 namespace {
 

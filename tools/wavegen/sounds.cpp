@@ -16,7 +16,7 @@ constexpr double kEffectPeak = 0.5;
 constexpr double kMusicPeak = 0.45;
 
 const Instrument kLead{
-    .shape = Shape::square,
+    .shape = Shape::Square,
     .envelope = {.attack = 0.006, .decay = 0.18, .sustain = 0.55, .release = 0.08},
     .gain = 0.32,
     .vibratoHz = 5.5,
@@ -33,13 +33,13 @@ const Instrument kBell{
 };
 
 const Instrument kBass{
-    .shape = Shape::triangle,
+    .shape = Shape::Triangle,
     .envelope = {.attack = 0.004, .decay = 0.3, .sustain = 0.5, .release = 0.06},
     .gain = 0.5,
 };
 
 const Instrument kChord{
-    .shape = Shape::square,
+    .shape = Shape::Square,
     .envelope = {.attack = 0.004, .decay = 0.08, .sustain = 0.3, .release = 0.05},
     .gain = 0.09,
     .lowPassHz = 1400.0,
@@ -47,7 +47,7 @@ const Instrument kChord{
 
 // Sleigh bells: a hiss and a few clashing metal partials, gone within 60 ms.
 const Instrument kJingleHiss{
-    .shape = Shape::noise,
+    .shape = Shape::Noise,
     .envelope = {.attack = 0.001, .decay = 0.025, .sustain = 0.0, .release = 0.03},
     .gain = 0.09,
     .lowPassHz = 9000.0,
@@ -60,7 +60,7 @@ const Instrument kJingleMetal{
 };
 
 const Instrument kBrass{
-    .shape = Shape::saw,
+    .shape = Shape::Saw,
     .envelope = {.attack = 0.02, .decay = 0.25, .sustain = 0.75, .release = 0.12},
     .gain = 0.4,
     .vibratoHz = 5.5,
@@ -148,7 +148,7 @@ std::vector<std::int16_t> whistle() {
         .tremoloDepth = 0.35,
     };
     const Instrument breath{
-        .shape = Shape::noise,
+        .shape = Shape::Noise,
         .envelope = tone.envelope,
         .gain = 0.12,
         .lowPassHz = 6000.0,
@@ -176,7 +176,7 @@ std::vector<std::int16_t> get() {
 // A santa leaves: a rising whoop and two sparkles.
 std::vector<std::int16_t> saru() {
     const Instrument whoop{
-        .shape = Shape::triangle,
+        .shape = Shape::Triangle,
         .envelope = {.attack = 0.01, .decay = 0.2, .sustain = 0.6, .release = 0.05},
         .lowPassHz = 5000.0,
     };

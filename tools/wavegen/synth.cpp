@@ -29,16 +29,16 @@ double polyBlep(double phase, double step) {
 
 double oscillate(Shape shape, double phase, double step) {
     switch (shape) {
-        case Shape::triangle:
+        case Shape::Triangle:
             return 1.0 - 4.0 * std::abs(phase - 0.5);
-        case Shape::square: {
+        case Shape::Square: {
             const double half = phase < 0.5 ? 1.0 : -1.0;
             return half + polyBlep(phase, step) - polyBlep(std::fmod(phase + 0.5, 1.0), step);
         }
-        case Shape::saw:
+        case Shape::Saw:
             return 2.0 * phase - 1.0 - polyBlep(phase, step);
-        case Shape::sine:
-        case Shape::noise:
+        case Shape::Sine:
+        case Shape::Noise:
             break;
     }
     return std::sin(kTwoPi * phase);
@@ -175,9 +175,9 @@ void play(Signal& out, const Instrument& instrument, const NoteEvent& note) {
         const double step = hz / kSampleRate;
 
         double x = 0.0;
-        if (instrument.shape == Shape::noise) {
+        if (instrument.shape == Shape::Noise) {
             x = noise.next();
-        } else if (instrument.shape == Shape::sine) {
+        } else if (instrument.shape == Shape::Sine) {
             for (std::size_t k = 0; k < phases.size(); ++k) {
                 const Partial& partial = instrument.partials[k];
                 if (hz * partial.ratio < nyquist) {

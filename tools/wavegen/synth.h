@@ -15,7 +15,7 @@ inline constexpr int kSampleRate = 44100;
 // Mono, nominally within [-1, 1].
 using Signal = std::vector<double>;
 
-enum class Shape : std::uint8_t { sine, triangle, square, saw, noise };
+enum class Shape : std::uint8_t { Sine, Triangle, Square, Saw, Noise };
 
 struct Envelope {
     double attack = 0.005;  // seconds to full level
@@ -34,7 +34,7 @@ struct Partial {
 };
 
 struct Instrument {
-    Shape shape = Shape::sine;
+    Shape shape = Shape::Sine;
     Envelope envelope;
     double gain = 1.0;
     // Sine instruments only: the overtones. Higher ones die away faster by

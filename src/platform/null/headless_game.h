@@ -13,8 +13,7 @@ namespace sledloop {
 
 class HeadlessGame {
   public:
-    explicit HeadlessGame(RecordingPorts::Mode mode = RecordingPorts::Mode::Trace)
-        : ports(mode) {}
+    explicit HeadlessGame(RecordingPorts::Mode mode = RecordingPorts::Mode::Trace) : ports(mode) {}
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 

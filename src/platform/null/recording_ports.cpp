@@ -1,7 +1,7 @@
 #include "platform/null/recording_ports.h"
 
-#include "state/texts.h"
 #include "platform/common/window_layout.h"
+#include "state/texts.h"
 
 namespace sledloop {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "state/game_state.h"
-#include "platform/common/window_layout.h"
 #include "game/ports.h"
+#include "platform/common/window_layout.h"
+#include "state/game_state.h"
 
 namespace sledloop::sdl {
 

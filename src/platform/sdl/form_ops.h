@@ -6,11 +6,11 @@
 #include <array>
 
 #include "game/ports.h"
+#include "platform/common/timer_scheduler.h"
 #include "platform/sdl/damage.h"
 #include "platform/sdl/drawing_surface.h"
 #include "platform/sdl/form_state.h"
 #include "platform/sdl/picture_set.h"
-#include "platform/common/timer_scheduler.h"
 
 namespace sledloop::sdl {
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "state/game_state.h"
-#include "platform/common/window_layout.h"
 #include "game/ports.h"
+#include "platform/common/window_layout.h"
+#include "state/game_state.h"
 
 namespace sledloop::sdl {
 

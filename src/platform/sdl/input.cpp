@@ -107,7 +107,8 @@ Outcome InputRouter::release(const SDL_MouseButtonEvent& b, EventSink& events) {
     if (clickFrame_) {
         const int frame = *clickFrame_;
         clickFrame_.reset();
-        if (isPalette(hit) && hit.index == frame) events.deliver(clickEvent(static_cast<Frame>(frame)));
+        if (isPalette(hit) && hit.index == frame)
+            events.deliver(clickEvent(static_cast<Frame>(frame)));
     }
     if (!command1Captured_) return Outcome::Nothing;
     command1Captured_ = false;

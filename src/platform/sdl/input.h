@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/sdl/cursors.h"
 #include "game/event.h"
+#include "platform/sdl/cursors.h"
 #include "platform/sdl/form_state.h"
 #include "platform/sdl/hit_test.h"
 #include "platform/sdl/sdl_handles.h"

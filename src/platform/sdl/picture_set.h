@@ -2,9 +2,9 @@
 // picture library: the one place where the window meets the artwork.
 #pragma once
 
-#include "state/game_state.h"
-#include "pictures/pictures.h"
 #include "game/ports.h"
+#include "pictures/pictures.h"
+#include "state/game_state.h"
 
 namespace sledloop::sdl {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/audio/mixer_sound.h"
 #include "game/session.h"
+#include "platform/sdl/audio/mixer_sound.h"
 #include "platform/sdl/game_window.h"
 
 namespace sledloop::sdl {

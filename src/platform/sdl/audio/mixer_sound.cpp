@@ -147,7 +147,7 @@ void MixerSound::sendMusicCommand(std::string_view command) {
     if (!audible_) return;
     const auto parsed = parseMusicCommand(command);
     if (!parsed) return;
-    if (parsed->verb == MusicVerb::stop) {
+    if (parsed->verb == MusicVerb::Stop) {
         if (music_ && parsed->file == musicFile_) Mix_HaltChannel(kMusicChannel);
         return;
     }

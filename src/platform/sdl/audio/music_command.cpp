@@ -11,7 +11,7 @@ std::optional<MusicCommand> parseMusicCommand(std::string_view command) {
     constexpr struct {
         std::string_view prefix;
         MusicVerb verb;
-    } kVerbs[] = {{"play \"", MusicVerb::play}, {"stop \"", MusicVerb::stop}};
+    } kVerbs[] = {{"play \"", MusicVerb::Play}, {"stop \"", MusicVerb::Stop}};
     for (const auto& [prefix, verb] : kVerbs) {
         // The prefix's own quote is not a closing one.
         if (!command.starts_with(prefix) || command.size() <= prefix.size() ||

@@ -7,7 +7,7 @@
 
 namespace sledloop {
 
-enum class MusicVerb : std::uint8_t { play, stop };
+enum class MusicVerb : std::uint8_t { Play, Stop };
 
 struct MusicCommand {
     MusicVerb verb;
