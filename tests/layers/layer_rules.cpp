@@ -21,8 +21,9 @@ const std::vector<Layer>& gameLayers() {
         {"pictures", {"game", "state"}, {"cairo"}},
         {"platform/common", {"game", "state"}, {}},
         {"platform/null", {"platform/common", "game", "state"}, {}},
+        {"platform/store", {}, {}},
         {"platform/sdl",
-         {"platform/common", "game", "state", "pictures"},
+         {"platform/common", "platform/store", "game", "state", "pictures"},
          {"SDL", "X11/", "fontconfig/", "windows.h", "dlfcn.h"}},
         {"", {"platform/sdl"}, {}},  // main.cpp
     };

@@ -15,12 +15,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/common/delivery.h"
+#include "platform/sdl/form_layout.h"
+#include "reliability/traced_game.h"
 #include "stages/catalogue.h"
 #include "state/invariants.h"
 #include "state/texts.h"
-#include "reliability/traced_game.h"
-#include "platform/common/delivery.h"
-#include "platform/sdl/form_layout.h"
 
 namespace sledloop::reliability {
 namespace {

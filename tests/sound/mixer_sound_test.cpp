@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "sound/sound_test_support.h"
 #include "platform/sdl/audio/music_command.h"
+#include "sound/sound_test_support.h"
 
 namespace sledloop::test {
 namespace {
