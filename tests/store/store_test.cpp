@@ -24,9 +24,8 @@ class StoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::path(::testing::TempDir()) /
-               ("store-" + std::string(::testing::UnitTest::GetInstance()
-                                           ->current_test_info()
-                                           ->name()));
+               ("store-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -103,8 +102,7 @@ TEST_F(StoreTest, RewritingKeepsCommentsAndUnknownKeysInTheirPlaces) {
     file.setBool("fullscreen", true);
     std::string error;
     ASSERT_TRUE(file.save(path, error)) << error;
-    EXPECT_EQ(slurp(path),
-              "# mine\nsound = no\nfuture_key = 42\n\nzoom = 3\nfullscreen = yes\n");
+    EXPECT_EQ(slurp(path), "# mine\nsound = no\nfuture_key = 42\n\nzoom = 3\nfullscreen = yes\n");
     EXPECT_EQ(filesIn(dir_), std::vector<fs::path>{"settings.txt"}) << "no temporary file stays";
 }
 

@@ -105,7 +105,8 @@ bool SdlSession::startVideo(std::string& error) {
     return video_;
 }
 
-std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock) {
+std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock,
+                                             store::Settings* settings) {
     try {
         auto session = std::make_unique<SdlSession>();
         if (!session->startFonts(error)) return nullptr;
@@ -118,8 +119,8 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock) {
             error = ready.error;
             return nullptr;
         }
-        std::unique_ptr<GameWindow> w{new GameWindow(std::move(session), clock, std::move(window),
-                                                     std::move(*ready.fonts),
+        std::unique_ptr<GameWindow> w{new GameWindow(std::move(session), clock, settings,
+                                                     std::move(window), std::move(*ready.fonts),
                                                      std::move(*ready.surface))};
         w->show();
         return w;
@@ -131,11 +132,12 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock) {
     return nullptr;
 }
 
-GameWindow::GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, WindowPtr window,
-                       FontSet fonts, DrawingSurface surface)
+GameWindow::GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, store::Settings* settings,
+                       WindowPtr window, FontSet fonts, DrawingSurface surface)
     : session_(std::move(session)),
       ownClock_(clock ? nullptr : std::make_unique<SdlClock>()),
       clock_(clock ? clock : ownClock_.get()),
+      settings_(settings),
       fonts_(std::move(fonts)),
       window_(std::move(window)),
       surface_(std::move(surface)),

@@ -18,6 +18,7 @@
 #include "platform/sdl/input.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/picture_set.h"
+#include "platform/store/settings.h"
 
 namespace sledloop::sdl {
 
@@ -39,8 +40,10 @@ class SdlSession {
 class GameWindow {
   public:
     // Opens the window, or returns nothing and says why in `error`. The clock
-    // (SDL's when null) must outlive the window.
-    static std::unique_ptr<GameWindow> open(std::string& error, Clock* clock = nullptr);
+    // (SDL's when null) and the player's settings (none: nothing is kept
+    // between runs, as in the tests) must outlive the window.
+    static std::unique_ptr<GameWindow> open(std::string& error, Clock* clock = nullptr,
+                                            store::Settings* settings = nullptr);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -85,6 +88,7 @@ class GameWindow {
     std::unique_ptr<SdlSession> session_;  // first in, last out
     std::unique_ptr<Clock> ownClock_;
     Clock* clock_;
+    store::Settings* settings_;
     PictureSet pictures_;
     FontSet fonts_;
     WindowPtr window_;

@@ -3,12 +3,15 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "game/session.h"
 #include "platform/sdl/audio/mixer_sound.h"
 #include "platform/sdl/game_window.h"
+#include "platform/store/folders.h"
+#include "platform/store/settings.h"
 
 namespace sledloop::sdl {
 
@@ -25,8 +28,11 @@ void releaseDbus() {
 }
 
 int play() {
+    // The player's settings; without a home folder nothing is kept.
+    const std::optional<store::Folders> folders = store::playerFolders();
+    store::Settings settings(folders ? std::optional(folders->config) : std::nullopt, std::cerr);
     std::string error;
-    std::unique_ptr<GameWindow> window = GameWindow::open(error);
+    std::unique_ptr<GameWindow> window = GameWindow::open(error, nullptr, &settings);
     if (!window) {
         std::fprintf(stderr, "sledloop: cannot open the window: %s\n", error.c_str());
         return 1;

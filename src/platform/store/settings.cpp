@@ -4,8 +4,7 @@
 
 namespace sledloop::store {
 
-Settings::Settings(std::optional<std::filesystem::path> folder, std::ostream& log)
-    : log_(log) {
+Settings::Settings(std::optional<std::filesystem::path> folder, std::ostream& log) : log_(log) {
     if (!folder) return;
     path_ = *folder / "settings.txt";
     KeyValueFile::Found found = KeyValueFile::Found::Nothing;
