@@ -78,8 +78,8 @@ class GameWindow {
     SDL_Window* sdlWindow() const { return window_.get(); }
 
   private:
-    GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, WindowPtr window, FontSet fonts,
-               DrawingSurface surface);
+    GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, store::Settings* settings,
+               WindowPtr window, FontSet fonts, DrawingSurface surface);
     void show();
     void deliverDueTicks();
     void handle(const SDL_Event& event);
