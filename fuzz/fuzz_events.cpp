@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 event = {Kind::State, 0};
                 break;
             default:
-                event = {Kind::Press, arg % 21};
+                // Stages outside 1..9 too: the rules must refuse them.
+                event = {Kind::Stage, arg % 12};
                 break;
         }
         if (!game.run(event, sledloop::HeadlessGame::Delivery::Always)) break;

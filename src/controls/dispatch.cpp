@@ -46,6 +46,9 @@ void dispatch(Game& game, const Event& event) {
         case EventKind::Hover:
             onSantaHover(game, arg);
             break;
+        case EventKind::Stage:
+            onStageChoice(game, arg);
+            break;
         case EventKind::Tick:
             if (arg >= 1 && arg <= kTimerCount) onTimer(game, static_cast<TimerId>(arg - 1));
             break;

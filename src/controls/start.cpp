@@ -1,5 +1,6 @@
 // The window's load and unload, and the START / RESTART button.
 #include "game/handlers.h"
+#include "stages/catalogue.h"
 #include "state/texts.h"
 
 namespace sledloop {
@@ -9,6 +10,15 @@ void onLoad(Game& game) {
     game.window.showBanner();
     // Covered by the title picture until the button hides both.
     game.window.setLabelText(Label::Label4, BannerText("STAGE ", game.state.StageNumber));
+}
+
+// The banner names the chosen stage as load names the first one. Outside
+// 1..9 nothing changes, like any choice the rules refuse.
+void onStageChoice(Game& game, int stage) {
+    if (stage < 1 || stage > kStageCount) return;
+    game.state.StageNumber = stage;
+    game.window.showBanner();
+    game.window.setLabelText(Label::Label4, BannerText("STAGE ", stage));
 }
 
 void onUnload(Game& game) {

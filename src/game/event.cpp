@@ -10,7 +10,7 @@ namespace {
 
 inline constexpr std::int64_t kMaxWait = 100000000;
 
-constexpr std::array<EventSyntax, 10> kSyntax{{
+constexpr std::array<EventSyntax, 11> kSyntax{{
     {"load", EventKind::Load, false, "", "", 0, 0, ""},
     {"unload", EventKind::Unload, false, "", "", 0, 0, ""},
     {"button", EventKind::Button, false, "", "", 0, 0, ""},
@@ -18,6 +18,7 @@ constexpr std::array<EventSyntax, 10> kSyntax{{
     {"dblclick", EventKind::DblClick, true, "Frame", "", 1, 4, "Frame1 to Frame4"},
     {"press", EventKind::Press, true, "santa(", ")", 0, 20, "santa(0) to santa(20)"},
     {"hover", EventKind::Hover, true, "santa(", ")", 0, 20, "santa(0) to santa(20)"},
+    {"stage", EventKind::Stage, true, "", "", 1, 9, "a stage from 1 to 9"},
     {"tick", EventKind::Tick, true, "Timer", "", 1, 3, "Timer1 to Timer3"},
     {"wait", EventKind::Wait, true, "", "", 0, kMaxWait, "milliseconds from 0 to 100000000"},
     {"state", EventKind::State, false, "", "", 0, 0, ""},

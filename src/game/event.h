@@ -19,6 +19,7 @@ enum class EventKind : std::uint8_t {
     DblClick,  // arg: frame 1..4
     Press,     // arg: sprite 0..20
     Hover,     // arg: sprite 0..20
+    Stage,     // arg: stage 1..9, the player's choice at rest
     Tick,      // arg: timer 1..3
     Wait,      // arg: milliseconds of virtual time (scripts only)
     State,     // the state dump (scripts only)

@@ -13,6 +13,8 @@ namespace sledloop {
 void onLoad(Game& game);
 void onUnload(Game& game);
 void onCommand1Click(Game& game);
+// The player chose the stage the next START starts, at rest.
+void onStageChoice(Game& game, int stage);
 
 // The palette: a click and a double click on a frame do the same.
 void onFrameClick(Game& game, Frame frame);

@@ -33,6 +33,8 @@ TEST(ReplayParse, AcceptsTheLanguageAndEchoesItCanonically) {
         {"press santa(007)", "press santa(7)"},
         {"hover santa(20)", "hover santa(20)"},
         {"tick Timer3", "tick Timer3"},
+        {"stage 9", "stage 9"},
+        {"stage\t007", "stage 7"},
         {"wait 0000", "wait 0"},
         {"wait 100000000", "wait 100000000"},
         {"state", "state"},
@@ -70,6 +72,9 @@ TEST(ReplayParse, RefusesEverythingElse) {
         "wait 100000001", "wait 99999999999999999999999",
         "wait 1.5",       "wait 0x10",
         "state now",      "button # comment",
+        "stage",          "stage 0",
+        "stage 10",       "stage Stage1",
+        "stage 1 2",      "stage -1",
         "\xff",           "load\r\r",
         "wait\v5",
     };
@@ -108,6 +113,28 @@ TEST(Replay, SpritesReceiveMouseEventsOnlyWhenShownAndAboveThePanel) {
     // Released and moved onto the field, a sprite answers.
     const std::string out = trace("load\nbutton\nwait 1000\nhover santa(1)\nhover santa(2)\n");
     EXPECT_TRUE(out.ends_with("> 1000 hover santa(1)\npaint Picture4 64 32\n")) << out;
+}
+
+// The player's stage choice: only at rest, the banner as load shows it, and
+// the next START starts the chosen stage.
+TEST(Replay, StageChoiceAtRest) {
+    struct Case {
+        const char* script;
+        const char* expected;  // the end of the output
+    };
+    const Case cases[] = {
+        {"load\nstage 4\n", "> 0 stage 4\nshow Label4\ntext Label4 \"STAGE  4\"\n"},
+        {"load\nstage 1\nstage 9\nbutton\nstate\n", "state StageNumber=9 SelectedSkill=3"},
+        // Running: dropped without a trace.
+        {"load\nbutton\nwait 100\nstage 5\nstate\n", "> 100 state\nstate StageNumber=1 "},
+        // After a loss the stage at rest can be changed again.
+        {"load\nbutton\nwait 75000\nstage 3\n", "> 75000 stage 3\nshow Label4\ntext Label4 \"STAGE  3\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::string out = trace(c.script);
+        EXPECT_NE(out.find(c.expected), std::string::npos) << out.substr(out.size() - 300);
+    }
 }
 
 TEST(Replay, WaitDeliversTicksInOrderAndEchoesThemAtTheirTimes) {

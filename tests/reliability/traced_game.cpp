@@ -191,8 +191,10 @@ bool TracedGame::play(const Event& event, std::string& why, Covered covered) {
             return true;
         case EventKind::DblClick:
         case EventKind::Tick:
-            // A real double click is a click and then a double click, and a
-            // tick cannot be made to happen early.
+        case EventKind::Stage:
+            // A real double click is a click and then a double click, a tick
+            // cannot be made to happen early, and the stage keys step from
+            // the stage the player is on.
             why = canonical(event) + ": no real input makes just this event";
             return false;
     }

@@ -14,6 +14,9 @@ bool HeadlessGame::delivered(const Event& event, Delivery delivery) const {
             const SpriteModel& sprite = ports.sprite(arg);
             return delivery == Delivery::Always || spriteTakesMouse(sprite.shown, sprite.top);
         }
+        // The window offers the choice only at rest.
+        case EventKind::Stage:
+            return delivery == Delivery::Always || atRest(ports.timers());
         case EventKind::Tick:
             if (arg < 1 || arg > kTimerCount) return false;
             return delivery == Delivery::Always ||
