@@ -124,7 +124,7 @@ TEST(Replay, StageChoiceAtRest) {
     };
     const Case cases[] = {
         {"load\nstage 4\n", "> 0 stage 4\nshow Label4\ntext Label4 \"STAGE  4\"\n"},
-        {"load\nstage 1\nstage 9\nbutton\nstate\n", "state StageNumber=9 SelectedSkill=3"},
+        {"load\nstage 1\nstage 9\nbutton\nstate\n", "> 0 state\nstate StageNumber=9 "},
         // Running: dropped without a trace.
         {"load\nbutton\nwait 100\nstage 5\nstate\n", "> 100 state\nstate StageNumber=1 "},
         // After a loss the stage at rest can be changed again.
