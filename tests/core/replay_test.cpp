@@ -128,7 +128,8 @@ TEST(Replay, StageChoiceAtRest) {
         // Running: dropped without a trace.
         {"load\nbutton\nwait 100\nstage 5\nstate\n", "> 100 state\nstate StageNumber=1 "},
         // After a loss the stage at rest can be changed again.
-        {"load\nbutton\nwait 75000\nstage 3\n", "> 75000 stage 3\nshow Label4\ntext Label4 \"STAGE  3\"\n"},
+        {"load\nbutton\nwait 75000\nstage 3\n",
+         "> 75000 stage 3\nshow Label4\ntext Label4 \"STAGE  3\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

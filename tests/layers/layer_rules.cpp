@@ -22,8 +22,9 @@ const std::vector<Layer>& gameLayers() {
         {"platform/common", {"game", "state"}, {}},
         {"platform/null", {"platform/common", "game", "state"}, {}},
         {"platform/store", {}, {}},
+        {"platform/player", {"platform/common", "platform/store", "game", "state", "stages"}, {}},
         {"platform/sdl",
-         {"platform/common", "platform/store", "game", "state", "pictures"},
+         {"platform/common", "platform/store", "platform/player", "game", "state", "pictures"},
          {"SDL", "X11/", "fontconfig/", "windows.h", "dlfcn.h"}},
         {"", {"platform/sdl"}, {}},  // main.cpp
     };

@@ -164,7 +164,7 @@ std::string KeyValueFile::text() const {
     return out;
 }
 
-bool KeyValueFile::save(const fs::path& path, std::string& error) const {
+bool writeAtomically(const fs::path& path, std::string_view text, std::string& error) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     if (ec) {
@@ -173,10 +173,9 @@ bool KeyValueFile::save(const fs::path& path, std::string& error) const {
     }
     fs::path temporary = path;
     temporary += ".tmp";
-    const std::string body = text();
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(body.data(), static_cast<std::streamsize>(body.size()));
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.flush();
         if (!out) {
             out.close();

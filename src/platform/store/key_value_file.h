@@ -11,6 +11,11 @@
 
 namespace sledloop::store {
 
+// Writes `text` to a temporary file beside `path` and renames it over the old
+// one, so that a crash or a full disk never leaves half a file; makes the
+// folder when it is missing. False, with the reason, when it cannot.
+bool writeAtomically(const std::filesystem::path& path, std::string_view text, std::string& error);
+
 class KeyValueFile {
   public:
     // What load() found.
@@ -36,10 +41,10 @@ class KeyValueFile {
     void setBool(std::string_view key, bool value);
 
     std::string text() const;
-    // Writes a temporary file beside `path` and renames it over the old one,
-    // so that a crash or a full disk never leaves half a file. Makes the
-    // folder when it is missing. False, with the reason, when it cannot.
-    bool save(const std::filesystem::path& path, std::string& error) const;
+    // Through writeAtomically().
+    bool save(const std::filesystem::path& path, std::string& error) const {
+        return writeAtomically(path, text(), error);
+    }
 
   private:
     struct Line {
