@@ -32,3 +32,12 @@ build() {
     (cd "$root" && cmake --build --preset "$preset")
   fi
 }
+
+# player_home DIR: points the game at a player's folders of its own under
+# DIR, as a player who has seen the help, so that scripts never touch the
+# files of whoever runs them.
+player_home() {
+  export XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data"
+  mkdir -p "$XDG_CONFIG_HOME/sledloop" "$XDG_DATA_HOME/sledloop"
+  echo "help_seen = yes" >"$XDG_CONFIG_HOME/sledloop/settings.txt"
+}

@@ -46,19 +46,21 @@ TEST(TimerScheduler, NoDriftOverLongRuns) {
     EXPECT_EQ(s.nextDue(), 3'000'300);
 }
 
-TEST(TimerScheduler, AfterASleepOneTickPerTimerOnItsOwnBeat) {
+// A timer a whole interval or more behind marks time the game did not live
+// through; a little late is only late.
+TEST(TimerScheduler, MissedTimeIsTheEarliestTimerAWholeIntervalBehind) {
     TimerScheduler s;
+    EXPECT_EQ(s.missedBy(1'000'000), std::nullopt) << "no timer runs";
     s.setInterval(TimerId::Timer1, 1000);
     s.setInterval(TimerId::Timer2, 300);
-    run(s, 100);
-    s.dropMissedTicks(3'600'150);  // an hour away
-    using Ticks = std::vector<std::pair<std::int64_t, int>>;
-    EXPECT_EQ(run(s, 3'600'150), (Ticks{{3'600'000, 1}, {3'600'000, 2}}));
-    EXPECT_EQ(s.nextDue(), 3'600'300);
-    // Running on time, nothing is dropped.
-    s.dropMissedTicks(3'600'300);
-    EXPECT_EQ(run(s, 3'601'000),
-              (Ticks{{3'600'300, 2}, {3'600'600, 2}, {3'600'900, 2}, {3'601'000, 1}}));
+    s.setInterval(TimerId::Timer3, 2000);
+    EXPECT_EQ(s.missedBy(299), std::nullopt);
+    EXPECT_EQ(s.missedBy(599), std::nullopt) << "Timer2 is late, by less than its interval";
+    EXPECT_EQ(s.missedBy(600), 300);
+    EXPECT_EQ(s.missedBy(3'600'150), 300) << "all three are behind; Timer2 was due first";
+    run(s, 1000);
+    EXPECT_EQ(s.missedBy(1'300), std::nullopt);
+    EXPECT_EQ(s.missedBy(4'000), 1'200);
 }
 
 }  // namespace

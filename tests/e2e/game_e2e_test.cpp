@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "e2e/player_home.h"
 #include "e2e/process.h"
 #include "e2e/x11_capture.h"
 #include "e2e/xvfb.h"
@@ -55,17 +56,16 @@ class GameOnX : public ::testing::Test {
 
 TEST_F(GameOnX, StartPlaysStageOneAndClosingTheWindowEndsWithStatusZero) {
     const std::string errors = ::testing::TempDir() + "sledloop-e2e-stderr.txt";
-    Process game({{SLEDLOOP_BIN},
-                  {{"DISPLAY", display()},
-                   {"SDL_VIDEODRIVER", std::nullopt},
-                   {"WAYLAND_DISPLAY", std::nullopt},
-                   // The test's session has no message bus: without this, libdbus
-                   // would start one on our X server for SDL and leave it running.
-                   {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + ::testing::TempDir() + "no-bus"}},
-                  SLEDLOOP_BIN_DIR,
-                  "",
-                  errors,
-                  -1});
+    const PlayerHome home(/*helpSeen=*/true);
+    std::map<std::string, std::optional<std::string>> env{
+        {"DISPLAY", display()},
+        {"SDL_VIDEODRIVER", std::nullopt},
+        {"WAYLAND_DISPLAY", std::nullopt},
+        // The test's session has no message bus: without this, libdbus
+        // would start one on our X server for SDL and leave it running.
+        {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + ::testing::TempDir() + "no-bus"}};
+    env.merge(home.env());
+    Process game({{SLEDLOOP_BIN}, env, SLEDLOOP_BIN_DIR, "", errors, -1});
 
     const RunResult search = runProgram(
         {"xdotool", "search", "--sync", "--onlyvisible", "--name", "^sledloop$"}, display(), 20s);

@@ -32,9 +32,8 @@ class PlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::path(::testing::TempDir()) /
-               ("player-" + std::string(::testing::UnitTest::GetInstance()
-                                            ->current_test_info()
-                                            ->name()));
+               ("player-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -43,8 +42,8 @@ class PlayerTest : public ::testing::Test {
     // the timers bring them, each echoed into the trace as the replay tool does.
     struct Rig : EventSink {
         explicit Rig(const fs::path& dir, std::ostream& log)
-            : progress(dir, log), layer(*this, game.state, game.ports.timers(), progress,
-                                        dir / "replays", log) {}
+            : progress(dir, log),
+              layer(*this, game.state, game.ports.timers(), progress, dir / "replays", log) {}
         void deliver(const Event& event) override {
             game.ports.writeLine("> " + std::to_string(game.ports.timers().now()) + " " +
                                  canonical(event));
@@ -113,8 +112,9 @@ TEST_F(PlayerTest, OnlyABetterClearReplacesTheBestReplay) {
     rig.play(slurp(SLEDLOOP_STAGES "/stage1.txt"));
     const std::string first = slurp(dir_ / "replays" / "stage1-best.txt");
     // The same stage again, cleared later on the clock.
-    rig.play("stage 1\nbutton\nwait 4000\npress santa(1)\nwait 5500\npress santa(1)\nwait 5500\n"
-             "click Frame2\npress santa(1)\nwait 60000\n");
+    rig.play(
+        "stage 1\nbutton\nwait 4000\npress santa(1)\nwait 5500\npress santa(1)\nwait 5500\n"
+        "click Frame2\npress santa(1)\nwait 60000\n");
     ASSERT_EQ(rig.game.state.StageNumber, 2);
     EXPECT_EQ(rig.progress.stage(1).tries, 2);
     EXPECT_EQ(rig.progress.stage(1).best, 63);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "e2e/player_home.h"
 #include "e2e/process.h"
 #include "e2e/x11_capture.h"
 #include "e2e/xvfb.h"
@@ -109,6 +110,8 @@ TEST_P(GameOnXWith, PlaysAndClosesWithStatusZero) {
         // No message bus for libdbus to start on our X server.
         {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + ::testing::TempDir() + "no-bus"}};
     env.insert(fault.env.begin(), fault.env.end());
+    const e2e::PlayerHome home(/*helpSeen=*/true);
+    env.merge(home.env());
     Process game({{SLEDLOOP_BIN}, env, workDir_.string(), "", errors, -1});
 
     const RunResult search =

@@ -34,17 +34,24 @@ TEST_F(LoopTest, AnIntervalCountsFromWhenItIsSet) {
     EXPECT_EQ(window->timers().now(), 2250);
 }
 
-// Back from a suspend, the stage goes on where it was: each timer ticks once,
-// on its own beat, instead of racing through everything it missed.
-TEST_F(LoopTest, ALongSleepDropsTheMissedTicks) {
+// Back from a suspend, the stage goes on where it was, as after a pause:
+// nothing it missed is played, nothing is skipped, and each timer keeps its
+// beat in game time, so a recording of the session still plays back exactly.
+TEST_F(LoopTest, ALongSleepIsLikeAPause) {
     window->ops().setTimerInterval(TimerId::Timer1, 1000);
     window->ops().setTimerInterval(TimerId::Timer2, 300);
-    clock.advance(3'600'150);
+    wait(100);
+    clock.advance(3'600'050);  // an hour asleep
     window->pump();
-    EXPECT_EQ(take(), (Log{"tick Timer1", "tick Timer2"}));
-    wait(150);
+    EXPECT_EQ(take(), Log{"tick Timer2"}) << "the first tick it missed, and only that";
+    EXPECT_EQ(window->timers().now(), 300);
+    wait(299);
+    EXPECT_EQ(take(), Log{});
+    wait(1);
     EXPECT_EQ(take(), Log{"tick Timer2"});
-    EXPECT_EQ(window->timers().now(), 3'600'300);
+    wait(400);
+    EXPECT_EQ(take(), (Log{"tick Timer2", "tick Timer1"}));
+    EXPECT_EQ(window->timers().now(), 1000);
 }
 
 TEST_F(LoopTest, EventsAndTicksKeepTheirOrderInTime) {

@@ -31,11 +31,13 @@ std::optional<TimerId> TimerScheduler::popDue(std::int64_t until) {
     return static_cast<TimerId>(best);
 }
 
-void TimerScheduler::dropMissedTicks(std::int64_t t) {
-    for (Slot& slot : timers_) {
+std::optional<std::int64_t> TimerScheduler::missedBy(std::int64_t t) const {
+    std::optional<std::int64_t> earliest;
+    for (const Slot& slot : timers_) {
         if (slot.interval <= 0 || slot.due + slot.interval > t) continue;
-        slot.due += (t - slot.due) / slot.interval * slot.interval;
+        if (!earliest || slot.due < *earliest) earliest = slot.due;
     }
+    return earliest;
 }
 
 void TimerScheduler::advanceTo(std::int64_t t) {

@@ -27,11 +27,10 @@ class TimerScheduler {
     // Moves now forward (never back) once no tick is due before `t`.
     void advanceTo(std::int64_t t);
 
-    // A timer that has fallen more than one interval behind `t` (the machine
-    // slept, the process was stopped) keeps one tick due instead of all it
-    // missed, on its own beat. The window's real clock needs this; the
-    // virtual clock of the replay tool delivers every tick.
-    void dropMissedTicks(std::int64_t t);
+    // The earliest due time of a running timer that has fallen a whole
+    // interval or more behind `t`: time the game did not live through (the
+    // machine slept, the process was stopped). Nothing when none has.
+    std::optional<std::int64_t> missedBy(std::int64_t t) const;
 
     // When the next tick falls due, if any timer runs.
     std::optional<std::int64_t> nextDue() const;

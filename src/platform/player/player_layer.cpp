@@ -76,7 +76,8 @@ void PlayerLayer::cleared(int stage) {
     std::string error;
     bool saved = store::writeAtomically(file, script, error);
     if (saved) lastReplay_ = file;
-    if (saved && best) saved = store::writeAtomically(*replays_ / (name + "-best.txt"), script, error);
+    if (saved && best)
+        saved = store::writeAtomically(*replays_ / (name + "-best.txt"), script, error);
     if (saved || saidCannotSave_) return;
     saidCannotSave_ = true;
     log_ << "sledloop: replays are not kept: " << error << '\n';

@@ -23,7 +23,12 @@ enum TextSlot : int {
     Frame5Caption = PaletteCaptions + kFrameCount,
     Frame6Caption,
     Command1Caption,
-    TextSlotCount,
+    // The player's layer over the field.
+    PausedSign,
+    FastSign,
+    StageLine,
+    HelpLines,
+    TextSlotCount = HelpLines + 24,
 };
 
 class Canvas {

@@ -98,6 +98,9 @@ std::optional<FontSet> FontSet::open(const std::optional<FontChoice>& choice, st
         {&choice->gothicBold, pointsToPixels(15.75)},
         {&choice->gothic, pointsToPixels(9)},
         {&choice->ui, pointsToPixels(9)},
+        {&choice->gothicBold, pointsToPixels(15.75)},
+        {&choice->gothic, pointsToPixels(10.5)},
+        {&choice->gothicBold, pointsToPixels(10.5)},
     }};
     FontSet set;
     set.choice_ = *choice;

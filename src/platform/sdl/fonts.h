@@ -32,8 +32,11 @@ enum class FontRole {
     Stock,           // USE(k): 15.75 pt bold
     FrameCaption,    // Frame5, Frame6: 9 pt
     Button,          // Command1: 9 pt
+    Sign,            // the player's signs and the help's heading: 15.75 pt bold
+    Help,            // the help's text: 10.5 pt
+    HelpBold,        // the skills' names in the help: 10.5 pt bold
 };
-inline constexpr int kFontRoleCount = 5;
+inline constexpr int kFontRoleCount = 8;
 
 class FontSet {
   public:

@@ -6,12 +6,16 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/common/delivery.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/form_layout.h"
 
 namespace sledloop::sdl {
 
 namespace {
+
+// Fast-forward runs the game's timers this many times as fast.
+inline constexpr int kFastForward = 3;
 
 // Where the events go until a game is connected: nowhere.
 class Unconnected final : public EventSink {
@@ -144,12 +148,12 @@ GameWindow::GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, store:
       ops_(form_, surface_, timers_, pictures_),
       painter_(window_.get(), pictures_, fonts_),
       cursors_(pictures_),
-      input_(form_, &cursors_),
+      input_(form_, &cursors_, this),
       events_(&unconnected) {}
 
-// The clock starts now; the first frame is drawn before anything happens.
+// Game time starts now; the first frame is drawn before anything happens.
 void GameWindow::show() {
-    timers_.advanceTo(clock_->nowMs());
+    gameClock_.start(clock_->nowMs());
     SDL_ShowWindow(window_.get());
     cursors_.show(PointerKind::Reticle);
     presentIfChanged();
@@ -160,16 +164,109 @@ GameWindow::~GameWindow() = default;
 void GameWindow::load() {
     if (loaded_) return;
     loaded_ = true;
-    events_->deliver({EventKind::Load});
+    deliver({EventKind::Load});
+    if (player_) {
+        if (const std::optional<Event> stage = player_->openingStage()) deliver(*stage);
+    }
+    if (settings_ && settings_->firstRun() && !settings_->helpSeen()) showHelp(true);
+}
+
+void GameWindow::connectSound(SoundControl& sound) {
+    sound_ = &sound;
+    muted_ = settings_ && !settings_->soundOn();
+    sound_->setMuted(muted_);
+    sound_->setMusicPaused(paused());
+}
+
+void GameWindow::deliver(const Event& event) {
+    // START starts or restarts as always, and leaves the pause.
+    if (event.kind == EventKind::Button && paused()) setPaused(false);
+    events_->deliver(event);
+    // Fast-forward lasts to the end of the stage.
+    if (fastForward() && atRest(timers_)) setFastForward(false);
+}
+
+void GameWindow::setPaused(bool paused) {
+    if (paused == this->paused()) return;
+    deliverDueTicks();  // what fell due before the pause comes first
+    gameClock_.setPaused(paused, clock_->nowMs());
+    if (sound_) sound_->setMusicPaused(paused);
+}
+
+void GameWindow::setFastForward(bool on) {
+    gameClock_.setSpeed(on ? kFastForward : 1, clock_->nowMs());
+}
+
+// The game is held while the help is shown, and goes on afterwards unless
+// the player had paused it.
+void GameWindow::showHelp(bool shown) {
+    if (shown == help_) return;
+    help_ = shown;
+    if (shown) {
+        pausedBeforeHelp_ = paused();
+        setPaused(true);
+        return;
+    }
+    if (settings_ && !settings_->helpSeen()) settings_->setHelpSeen(true);
+    if (!pausedBeforeHelp_) setPaused(false);
+}
+
+void GameWindow::command(PlayerCommand command) {
+    switch (command) {
+        case PlayerCommand::Pause:
+            setPaused(!paused());
+            break;
+        case PlayerCommand::Minimized:
+            setPaused(true);
+            break;
+        case PlayerCommand::FastForward:
+            // Only a running stage has anything to hurry.
+            if (fastForward() || !atRest(timers_)) setFastForward(!fastForward());
+            break;
+        case PlayerCommand::Step:
+            // The next due time comes at once, with every tick due then, and
+            // the game stays paused.
+            if (!paused()) break;
+            if (const std::optional<std::int64_t> due = timers_.nextDue()) {
+                gameClock_.setNow(*due, clock_->nowMs());
+                deliverDueTicks();
+            }
+            break;
+        case PlayerCommand::Sound:
+            muted_ = !muted_;
+            if (sound_) sound_->setMuted(muted_);
+            if (settings_) settings_->setSoundOn(!muted_);
+            break;
+        case PlayerCommand::Help:
+            showHelp(true);
+            break;
+        case PlayerCommand::CloseHelp:
+            showHelp(false);
+            break;
+        case PlayerCommand::StageDown:
+        case PlayerCommand::StageUp:
+            if (!player_) break;
+            if (const std::optional<Event> stage =
+                    player_->stageStep(command == PlayerCommand::StageUp ? +1 : -1))
+                deliver(*stage);
+            break;
+    }
 }
 
 void GameWindow::deliverDueTicks() {
-    const std::int64_t now = clock_->nowMs();
-    timers_.dropMissedTicks(now);  // after a suspend the stage goes on, it does not race
+    const std::int64_t real = clock_->nowMs();
+    std::int64_t now = gameClock_.now(real);
+    // Time the game did not live through (the machine slept, the process was
+    // stopped) is not played: the game goes on from its first missed tick,
+    // as after a pause, rather than racing through all it missed.
+    if (const std::optional<std::int64_t> missed = timers_.missedBy(now)) {
+        gameClock_.setNow(*missed, real);
+        now = *missed;
+    }
     while (!closed_) {
         const std::optional<TimerId> due = timers_.popDue(now);
         if (!due) break;
-        events_->deliver(tickEvent(*due));
+        deliver(tickEvent(*due));
     }
     timers_.advanceTo(now);
 }
@@ -177,7 +274,7 @@ void GameWindow::deliverDueTicks() {
 void GameWindow::handle(const SDL_Event& event) {
     if (closed_) return;
     deliverDueTicks();
-    switch (input_.handle(event, *events_)) {
+    switch (input_.handle(event, outbox_)) {
         case Outcome::Close:
             closed_ = true;
             break;
@@ -202,10 +299,10 @@ void GameWindow::waitOnce() {
     deliverDueTicks();
     presentIfChanged();
     if (closed_) return;
-    int timeout = -1;
+    int timeout = -1;  // paused, or no timer runs: only an event wakes the window
     if (const std::optional<std::int64_t> due = timers_.nextDue()) {
-        const std::int64_t wait = *due - clock_->nowMs();
-        timeout = wait <= 0 ? 0 : wait >= INT_MAX ? INT_MAX : static_cast<int>(wait);
+        if (const std::optional<std::int64_t> wait = gameClock_.realUntil(*due, clock_->nowMs()))
+            timeout = *wait >= INT_MAX ? INT_MAX : static_cast<int>(*wait);
     }
     SDL_Event event;
     const int got = timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout);
@@ -222,10 +319,15 @@ int GameWindow::run() {
 
 void GameWindow::presentIfChanged() {
     Damage& damage = ops_.damage();
+    OverlayView overlay{paused(), fastForward(), help_, player_ ? player_->stageLine() : ""};
+    if (!(overlay == overlay_)) {
+        overlayChanges(overlay, overlay_, [&damage](const Box& box) { damage.add(box); });
+        overlay_ = std::move(overlay);
+    }
     if (redraw_) damage.addAll();
     redraw_ = false;
     if (damage.empty()) return;
-    painter_.present(form_, surface_, input_.command1Down(), damage);
+    painter_.present(form_, surface_, input_.command1Down(), overlay_, damage);
     damage.clear();
 }
 

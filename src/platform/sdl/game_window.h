@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "game/event.h"
+#include "platform/common/game_clock.h"
 #include "platform/common/timer_scheduler.h"
+#include "platform/player/player_layer.h"
 #include "platform/sdl/clock.h"
 #include "platform/sdl/cursors.h"
 #include "platform/sdl/drawing_surface.h"
@@ -16,8 +18,10 @@
 #include "platform/sdl/form_ops.h"
 #include "platform/sdl/form_state.h"
 #include "platform/sdl/input.h"
+#include "platform/sdl/overlay.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/picture_set.h"
+#include "platform/sdl/sound_control.h"
 #include "platform/store/settings.h"
 
 namespace sledloop::sdl {
@@ -37,7 +41,7 @@ class SdlSession {
     bool video_ = false;
 };
 
-class GameWindow {
+class GameWindow final : private PlayerControls {
   public:
     // Opens the window, or returns nothing and says why in `error`. The clock
     // (SDL's when null) and the player's settings (none: nothing is kept
@@ -49,10 +53,18 @@ class GameWindow {
     GameWindow& operator=(const GameWindow&) = delete;
 
     WindowOps& ops() { return ops_; }
-    // Where the events go from now on; they go nowhere before.
-    void connect(EventSink& events) { events_ = &events; }
+    // Where the events go from now on; they go nowhere before. With the
+    // player's layer, which may be the same object, the window offers the
+    // stage choice and opens on the player's stage.
+    void connect(EventSink& events, player::PlayerLayer* player = nullptr) {
+        events_ = &events;
+        player_ = player;
+    }
+    // The speakers that pause and mute follow; the settings' sound applies at once.
+    void connectSound(SoundControl& sound);
 
-    // Delivers the load event, once.
+    // Delivers the load event, once; then the player's stage, and the help
+    // on the player's first run.
     void load();
     // Loads, then sleeps and delivers until the window is closed; the exit status.
     int run();
@@ -70,6 +82,13 @@ class GameWindow {
     // frames drawn in parts have left on the screen.
     std::vector<std::uint32_t> shownPixels() const;
 
+    // The player's layer: a pause, fast-forward, the help, the sound.
+    bool paused() const { return gameClock_.paused(); }
+    bool fastForward() const { return gameClock_.speed() > 1; }
+    bool helpShown() const override { return help_; }
+    bool muted() const { return muted_; }
+    const OverlayView& overlay() const { return overlay_; }
+
     const FormState& form() const { return form_; }
     const TimerScheduler& timers() const { return timers_; }
     PointerKind pointer() const { return cursors_.shown(); }
@@ -81,6 +100,12 @@ class GameWindow {
     GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, store::Settings* settings,
                WindowPtr window, FontSet fonts, DrawingSurface surface);
     void show();
+    // Every event goes to the game through here.
+    void deliver(const Event& event);
+    void command(PlayerCommand command) override;
+    void setPaused(bool paused);
+    void setFastForward(bool on);
+    void showHelp(bool shown);
     void deliverDueTicks();
     void handle(const SDL_Event& event);
     void presentIfChanged();
@@ -99,7 +124,21 @@ class GameWindow {
     Painter painter_;
     Cursors cursors_;
     InputRouter input_;
+    // Hands what the window delivers to GameWindow::deliver.
+    struct Outbox final : EventSink {
+        explicit Outbox(GameWindow& window) : window(window) {}
+        void deliver(const Event& event) override { window.deliver(event); }
+        GameWindow& window;
+    };
+    Outbox outbox_{*this};
     EventSink* events_;
+    player::PlayerLayer* player_ = nullptr;
+    SoundControl* sound_ = nullptr;
+    GameClock gameClock_;
+    OverlayView overlay_;
+    bool help_ = false;
+    bool pausedBeforeHelp_ = false;
+    bool muted_ = false;
     bool loaded_ = false;
     bool closed_ = false;
     bool redraw_ = true;

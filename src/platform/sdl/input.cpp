@@ -26,6 +26,7 @@ void InputRouter::showPointer(Hit hit) {
 }
 
 Outcome InputRouter::handle(const SDL_Event& event, EventSink& events) {
+    if (player_ && player_->helpShown()) return help(event, events);
     switch (event.type) {
         case SDL_MOUSEMOTION:
             return motion(event.motion, events);
@@ -37,15 +38,8 @@ Outcome InputRouter::handle(const SDL_Event& event, EventSink& events) {
         case SDL_KEYUP:
             return key(event.key, events);
         case SDL_QUIT:
-            events.deliver({EventKind::Unload});
-            return Outcome::Close;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                events.deliver({EventKind::Unload});
-                return Outcome::Close;
-            }
-            // Uncovered or shown again: the frame is drawn anew from what is kept.
-            return Outcome::Redraw;
+            return window(event, events);
         default:
             return Outcome::Nothing;
     }
@@ -117,10 +111,95 @@ Outcome InputRouter::release(const SDL_MouseButtonEvent& b, EventSink& events) {
     return Outcome::Redraw;
 }
 
+Outcome InputRouter::window(const SDL_Event& event, EventSink& events) {
+    if (event.type == SDL_QUIT || event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        events.deliver({EventKind::Unload});
+        return Outcome::Close;
+    }
+    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && player_)
+        player_->command(PlayerCommand::Minimized);
+    // Uncovered or shown again: the frame is drawn anew from what is kept.
+    return Outcome::Redraw;
+}
+
+// The help lies over everything: a key or a click closes it and does nothing
+// else, the pointer moving over it reaches nothing under it.
+Outcome InputRouter::help(const SDL_Event& event, EventSink& events) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            if (event.key.repeat) return Outcome::Nothing;
+            [[fallthrough]];
+        case SDL_MOUSEBUTTONDOWN:
+            player_->command(PlayerCommand::CloseHelp);
+            return Outcome::Redraw;
+        case SDL_MOUSEMOTION:
+            showPointer({Target::Panel, 0});
+            return Outcome::Nothing;
+        case SDL_QUIT:
+        case SDL_WINDOWEVENT:
+            return window(event, events);  // closing goes on as ever
+        default:
+            return Outcome::Nothing;
+    }
+}
+
+// The player's keys, by what the key says whatever the keyboard's layout;
+// with Ctrl, Alt or the system key they are the window's (zoom, fullscreen).
+bool InputRouter::playerKey(const SDL_KeyboardEvent& k, EventSink& events) {
+    if (!player_ || k.state != SDL_PRESSED || (k.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)))
+        return false;
+    const auto command = [this](PlayerCommand c) {
+        player_->command(c);
+        return true;
+    };
+    switch (k.keysym.sym) {
+        case SDLK_1:
+        case SDLK_KP_1:
+            events.deliver(clickEvent(Frame::Frame1));
+            return true;
+        case SDLK_2:
+        case SDLK_KP_2:
+            events.deliver(clickEvent(Frame::Frame2));
+            return true;
+        case SDLK_3:
+        case SDLK_KP_3:
+            events.deliver(clickEvent(Frame::Frame3));
+            return true;
+        case SDLK_4:
+        case SDLK_KP_4:
+            events.deliver(clickEvent(Frame::Frame4));
+            return true;
+        case SDLK_p:
+        case SDLK_PAUSE:
+            return command(PlayerCommand::Pause);
+        case SDLK_f:
+            return command(PlayerCommand::FastForward);
+        case SDLK_PERIOD:
+        case SDLK_KP_PERIOD:
+            return command(PlayerCommand::Step);
+        case SDLK_m:
+            return command(PlayerCommand::Sound);
+        case SDLK_F1:
+        case SDLK_h:
+            return command(PlayerCommand::Help);
+        case SDLK_LEFT:
+        case SDLK_PAGEUP:
+            return command(PlayerCommand::StageDown);
+        case SDLK_RIGHT:
+        case SDLK_PAGEDOWN:
+            return command(PlayerCommand::StageUp);
+        case SDLK_ESCAPE:
+            return true;  // it closes the help, and never the game
+        default:
+            return false;
+    }
+}
+
 // Command1 has the keyboard focus: Space presses it and clicks on release,
 // Enter clicks at once.
 Outcome InputRouter::key(const SDL_KeyboardEvent& k, EventSink& events) {
     if (k.repeat) return Outcome::Nothing;
+    if (playerKey(k, events)) return Outcome::Redraw;
     const SDL_Keycode sym = k.keysym.sym;
     if (sym == SDLK_SPACE) {
         if (k.state == SDL_PRESSED) {
@@ -132,7 +211,9 @@ Outcome InputRouter::key(const SDL_KeyboardEvent& k, EventSink& events) {
         events.deliver({EventKind::Button});
         return Outcome::Redraw;
     }
-    if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && k.state == SDL_PRESSED)
+    // Alt+Enter is the window's (fullscreen), not START.
+    if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && k.state == SDL_PRESSED &&
+        !(k.keysym.mod & KMOD_ALT))
         events.deliver({EventKind::Button});
     return Outcome::Nothing;
 }

@@ -33,8 +33,10 @@ Painter::Painter(SDL_Window* window, const PictureSet& pictures, const FontSet& 
     for (int s = 0; s < 3; ++s)
         sprites_[s] = viewOf(pictures.sprite(static_cast<SpriteSource>(s)), true);
     title_ = viewOf(pictures.title(), true);
-    for (int k = 0; k < kSkillCount; ++k)
+    for (int k = 0; k < kSkillCount; ++k) {
         icons_[k] = viewOf(pictures.paletteIcon(static_cast<Skill>(k)), false);
+        iconViews_[k] = icons_[k].get();
+    }
 }
 
 void Painter::drawLightweights(const FormState& form) {
@@ -62,7 +64,7 @@ void Painter::drawLightweights(const FormState& form) {
 }
 
 void Painter::compose(const FormState& form, const DrawingSurface& surface, bool command1Down,
-                      const Box& clip) {
+                      const OverlayView& overlay, const Box& clip) {
     canvas_.begin(target_, clip);
     canvas_.copyUnderClip(surface.pixels());
     drawLightweights(form);
@@ -71,24 +73,25 @@ void Painter::compose(const FormState& form, const DrawingSurface& surface, bool
         const int i = static_cast<int>(*f);
         if (overlaps(kPalette[i].box, clip)) drawPaletteFrame(canvas_, form, i, icons_[i].get());
     }
+    drawOverlay(canvas_, overlay, iconViews_);
 }
 
 void Painter::present(const FormState& form, const DrawingSurface& surface, bool command1Down,
-                      const Damage& damage) {
+                      const OverlayView& overlay, const Damage& damage) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     // A window surface made anew (or none to be had) holds none of the last frame.
     const bool whole = damage.all() || target != target_;
     target_ = target;
     if (!target_) return;
     if (whole) {
-        compose(form, surface, command1Down, kClient);
+        compose(form, surface, command1Down, overlay, kClient);
         SDL_UpdateWindowSurface(window_);
         return;
     }
     std::array<SDL_Rect, Damage::kMaxBoxes> rects;
     int count = 0;
     for (const Box& box : damage.boxes()) {
-        compose(form, surface, command1Down, box);
+        compose(form, surface, command1Down, overlay, box);
         rects[count++] = rect(box);
     }
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);

@@ -12,6 +12,7 @@
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/form_layout.h"
 #include "platform/sdl/form_state.h"
+#include "platform/sdl/overlay.h"
 #include "platform/sdl/picture_set.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -22,15 +23,16 @@ class Painter {
     // Throws std::runtime_error when SDL cannot hold the pictures.
     Painter(SDL_Window* window, const PictureSet& pictures, const FontSet& fonts);
 
-    // Draws the damaged parts of the frame and sends them to the display.
+    // Draws the damaged parts of the frame, the player's layer over them,
+    // and sends them to the display.
     void present(const FormState& form, const DrawingSurface& surface, bool command1Down,
-                 const Damage& damage);
+                 const OverlayView& overlay, const Damage& damage);
     // The window's pixels as last presented; null when the window has none.
     SDL_Surface* frame() const { return target_; }
 
   private:
     void compose(const FormState& form, const DrawingSurface& surface, bool command1Down,
-                 const Box& clip);
+                 const OverlayView& overlay, const Box& clip);
     void drawLightweights(const FormState& form);
 
     SDL_Window* window_;
@@ -39,6 +41,7 @@ class Painter {
     std::array<SurfacePtr, 3> sprites_;
     SurfacePtr title_;
     std::array<SurfacePtr, kSkillCount> icons_;
+    std::array<SDL_Surface*, kSkillCount> iconViews_{};
 };
 
 }  // namespace sledloop::sdl

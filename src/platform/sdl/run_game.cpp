@@ -3,11 +3,14 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "game/session.h"
+#include "platform/player/player_layer.h"
+#include "platform/player/progress.h"
 #include "platform/sdl/audio/mixer_sound.h"
 #include "platform/sdl/game_window.h"
 #include "platform/store/folders.h"
@@ -28,9 +31,12 @@ void releaseDbus() {
 }
 
 int play() {
-    // The player's settings; without a home folder nothing is kept.
+    // The player's files; without a home folder nothing is kept.
     const std::optional<store::Folders> folders = store::playerFolders();
-    store::Settings settings(folders ? std::optional(folders->config) : std::nullopt, std::cerr);
+    using Folder = std::optional<std::filesystem::path>;
+    store::Settings settings(folders ? Folder(folders->config) : std::nullopt, std::cerr);
+    player::Progress progress(folders ? Folder(folders->data) : std::nullopt, std::cerr);
+
     std::string error;
     std::unique_ptr<GameWindow> window = GameWindow::open(error, nullptr, &settings);
     if (!window) {
@@ -41,7 +47,11 @@ int play() {
     // let go before the window ends SDL.
     std::unique_ptr<MixerSound> sound = MixerSound::open();
     GameSession game(window->ops(), *sound);
-    window->connect(game);
+    player::PlayerLayer player(game, game.state(), window->timers(), progress,
+                               folders ? Folder(folders->data / "replays") : std::nullopt,
+                               std::cerr);
+    window->connect(player, &player);
+    window->connectSound(*sound);
     return window->run();
 }
 

@@ -159,7 +159,26 @@ void MixerSound::sendMusicCommand(std::string_view command) {
         music_ = std::move(chunk);
         musicFile_ = parsed->file;
     }
-    if (Mix_Playing(kMusicChannel) == 0) Mix_PlayChannel(kMusicChannel, music_.get(), 0);
+    if (Mix_Playing(kMusicChannel) == 0) {
+        Mix_PlayChannel(kMusicChannel, music_.get(), 0);
+        // Started while the game is held: it waits with the rest.
+        if (musicPaused_) Mix_Pause(kMusicChannel);
+    }
+}
+
+void MixerSound::setMuted(bool muted) {
+    muted_ = muted;
+    if (audible_) Mix_Volume(-1, muted ? 0 : MIX_MAX_VOLUME);
+}
+
+void MixerSound::setMusicPaused(bool paused) {
+    musicPaused_ = paused;
+    if (!audible_) return;
+    if (paused) {
+        Mix_Pause(kMusicChannel);
+    } else {
+        Mix_Resume(kMusicChannel);
+    }
 }
 
 }  // namespace sledloop

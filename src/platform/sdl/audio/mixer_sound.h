@@ -17,12 +17,13 @@
 #include <string_view>
 
 #include "game/ports.h"
+#include "platform/sdl/sound_control.h"
 
 struct Mix_Chunk;
 
 namespace sledloop {
 
-class MixerSound final : public SoundCalls {
+class MixerSound final : public SoundCalls, public SoundControl {
   public:
     // Opens SDL's audio subsystem and the mixer. When that fails (no device, or
     // another MixerSound holds the mixer) the object is a silent sink and `log`
@@ -38,6 +39,11 @@ class MixerSound final : public SoundCalls {
 
     void playEffect(std::string_view file) override;
     void sendMusicCommand(std::string_view command) override;
+
+    void setMuted(bool muted) override;
+    void setMusicPaused(bool paused) override;
+    bool muted() const { return muted_; }
+    bool musicPaused() const { return musicPaused_; }
 
   private:
     // Tells a file's versions apart: a player may swap a sound while the game runs.
@@ -62,6 +68,8 @@ class MixerSound final : public SoundCalls {
     std::shared_ptr<Mix_Chunk> effect_;
     std::shared_ptr<Mix_Chunk> music_;
     std::string musicFile_;
+    bool muted_ = false;
+    bool musicPaused_ = false;
 };
 
 }  // namespace sledloop

@@ -1,0 +1,41 @@
+// The player's layer over the field: the pause and fast-forward signs, the
+// stage choice line and the help. It is drawn over the composed frame, never
+// onto the game's drawing surface, so that hiding it shows what was there.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/sdl/canvas.h"
+
+namespace sledloop::sdl {
+
+struct OverlayView {
+    bool paused = false;
+    bool fastForward = false;
+    bool help = false;
+    std::string stageLine;  // empty: not shown
+
+    friend bool operator==(const OverlayView&, const OverlayView&) = default;
+};
+
+inline constexpr Box kPausedSign{354, 136, 249, 44};
+inline constexpr Box kFastSign{864, 6, 87, 24};
+inline constexpr Box kStageLine{228, 440, 501, 30};
+inline constexpr Box kHelp{72, 12, 813, 456};
+
+// The boxes where `a` and `b` differ, for the window to draw anew.
+template <typename Add>
+void overlayChanges(const OverlayView& a, const OverlayView& b, Add add) {
+    if (a.paused != b.paused) add(kPausedSign);
+    if (a.fastForward != b.fastForward) add(kFastSign);
+    if (a.help != b.help) add(kHelp);
+    if (a.stageLine != b.stageLine) add(kStageLine);
+}
+
+// Draws what `view` shows within the canvas's clip; `icons` are the
+// palette's pictures, BRIDGE to DIG.
+void drawOverlay(Canvas& canvas, const OverlayView& view,
+                 const std::array<SDL_Surface*, kSkillCount>& icons);
+
+}  // namespace sledloop::sdl
