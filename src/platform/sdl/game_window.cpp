@@ -214,7 +214,8 @@ void GameWindow::showHelp(bool shown) {
 void GameWindow::command(PlayerCommand command) {
     switch (command) {
         case PlayerCommand::Pause:
-            setPaused(!paused());
+            // At rest there is nothing to hold.
+            if (paused() || !atRest(timers_)) setPaused(!paused());
             break;
         case PlayerCommand::Minimized:
             setPaused(true);

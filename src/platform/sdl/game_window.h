@@ -88,6 +88,10 @@ class GameWindow final : private PlayerControls {
     bool helpShown() const override { return help_; }
     bool muted() const { return muted_; }
     const OverlayView& overlay() const { return overlay_; }
+    // Real milliseconds until game time reaches `game`; nothing while paused.
+    std::optional<std::int64_t> realMsUntil(std::int64_t game) const {
+        return gameClock_.realUntil(game, clock_->nowMs());
+    }
 
     const FormState& form() const { return form_; }
     const TimerScheduler& timers() const { return timers_; }

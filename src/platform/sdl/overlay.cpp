@@ -35,8 +35,7 @@ constexpr std::array<HelpLine, 17> kHelpLines{{
     {Kind::Text, 0, "",
      "Choose a skill in the palette (or keys 1 to 4), then click a santa to give it."},
     {Kind::Text, 0, "", "A skill's number is its stock; a pickup on the field adds one to it."},
-    {Kind::Text, 0, "",
-     "sledloop: santas off the field, on the field, and in the stage in all."},
+    {Kind::Text, 0, "", "The sledloop counters: santas off the field, on it, and in all."},
     {Kind::Text, 0, "", "TIME: the clock, and the limit it must not pass."},
     {Kind::Heading, 0, "", "Keys"},
     {Kind::Text, 0, "", "Space, Enter: START / RESTART     P: pause     .: one step while paused"},
@@ -104,7 +103,7 @@ void drawHelp(Canvas& canvas, const std::array<SDL_Surface*, kSkillCount>& icons
 
 void drawOverlay(Canvas& canvas, const OverlayView& view,
                  const std::array<SDL_Surface*, kSkillCount>& icons) {
-    if (!view.stageLine.empty()) {
+    if (!view.stageLine.empty() && !view.help) {
         drawSign(canvas, kStageLine, StageLine, FontRole::HelpBold, view.stageLine);
     }
     if (view.fastForward) drawSign(canvas, kFastSign, FastSign, FontRole::HelpBold, ">> x3");

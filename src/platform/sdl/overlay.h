@@ -19,7 +19,8 @@ struct OverlayView {
     friend bool operator==(const OverlayView&, const OverlayView&) = default;
 };
 
-inline constexpr Box kPausedSign{354, 136, 249, 44};
+// Between the top two floors, where the banner stands at rest.
+inline constexpr Box kPausedSign{354, 190, 249, 44};
 inline constexpr Box kFastSign{864, 6, 87, 24};
 inline constexpr Box kStageLine{228, 440, 501, 30};
 inline constexpr Box kHelp{72, 12, 813, 456};
@@ -29,7 +30,10 @@ template <typename Add>
 void overlayChanges(const OverlayView& a, const OverlayView& b, Add add) {
     if (a.paused != b.paused) add(kPausedSign);
     if (a.fastForward != b.fastForward) add(kFastSign);
-    if (a.help != b.help) add(kHelp);
+    if (a.help != b.help) {
+        add(kHelp);
+        add(kStageLine);  // hidden under the help, and a little longer
+    }
     if (a.stageLine != b.stageLine) add(kStageLine);
 }
 
