@@ -1,0 +1,71 @@
+// The whole game in the test's process as a player meets it: the real window
+// under the offscreen driver on a hand-moved clock, the real mixer on SDL's
+// dummy driver, the player's settings, progress and replays in a scratch
+// folder, and a trace of every event and operation written the way
+// sledloop-replay writes it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "game/session.h"
+#include "platform/null/recording_ports.h"
+#include "platform/player/player_layer.h"
+#include "platform/player/progress.h"
+#include "platform/sdl/audio/mixer_sound.h"
+#include "platform/sdl/game_window.h"
+#include "platform/store/settings.h"
+#include "support/echo_sink.h"
+#include "support/manual_clock.h"
+#include "support/tee_ports.h"
+
+namespace sledloop::sdl::testing {
+
+class PlayerWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the game on the player's folders as they are; closes it first
+    // when it is open.
+    void openGame();
+    void closeGame();
+
+    // Key down and up, delivered.
+    void tap(SDL_Keycode key, std::uint16_t mod = KMOD_NONE);
+    void clickAt(int x, int y);
+    void moveTo(int x, int y);
+    void clickStart();
+    // A pixel of sprite `slot` where it is the front-most control.
+    bool spritePixel(int slot, int& x, int& y) const;
+    // Lets `ms` of game time pass (real time while paused).
+    void wait(std::int64_t ms);
+
+    // The trace so far, and taken.
+    std::string takeTrace() { return trace_.takeOutput(); }
+    const GameState& state() const { return session_->state(); }
+
+    std::filesystem::path config() const { return dir_ / "config"; }
+    std::filesystem::path data() const { return dir_ / "data"; }
+    void writeSettings(const std::string& text);
+    void writeProgress(const std::string& text);
+
+    std::filesystem::path dir_;
+    std::ostringstream log_;
+    sledloop::testing::ManualClock clock_;
+    RecordingPorts trace_;
+    std::unique_ptr<store::Settings> settings_;
+    std::unique_ptr<player::Progress> progress_;
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<MixerSound> sound_;
+    std::unique_ptr<sledloop::testing::TeePorts> tee_;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<sledloop::testing::EchoSink> echo_;
+    std::unique_ptr<player::PlayerLayer> player_;
+};
+
+}  // namespace sledloop::sdl::testing

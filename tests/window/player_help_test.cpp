@@ -1,0 +1,108 @@
+// The help and the stage choice in the real window: when the help opens and
+// closes, that the game holds while it shows, and which stages can be chosen.
+#include "platform/sdl/form_layout.h"
+#include "window/player_fixture.h"
+
+namespace sledloop::sdl::testing {
+namespace {
+
+std::vector<std::string> echoes(const std::string& trace) {
+    std::vector<std::string> lines;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("> ", 0) == 0) lines.push_back(line.substr(line.find(' ', 2) + 1));
+    }
+    return lines;
+}
+
+using Events = std::vector<std::string>;
+
+// The first run of a player shows the help; a click closes it and does
+// nothing else, and the next run knows it was seen.
+TEST_F(PlayerWindowTest, TheFirstRunShowsTheHelpUntilAClick) {
+    openGame();
+    EXPECT_TRUE(window->helpShown());
+    EXPECT_TRUE(window->overlay().help);
+    EXPECT_TRUE(window->paused());
+    takeTrace();
+    clickStart();
+    EXPECT_FALSE(window->helpShown());
+    EXPECT_FALSE(window->paused());
+    EXPECT_EQ(echoes(takeTrace()), Events{}) << "that click started nothing";
+    clickStart();
+    EXPECT_EQ(echoes(takeTrace()), Events{"button"});
+
+    openGame();
+    EXPECT_FALSE(window->helpShown()) << "seen once, not shown by itself again";
+}
+
+// F1 and H show it over a running stage, which holds meanwhile; any key
+// closes it, and the game goes on unless it was paused before.
+TEST_F(PlayerWindowTest, TheHelpHoldsTheGameWhileItShows) {
+    writeSettings("help_seen = yes\n");
+    openGame();
+    clickStart();
+    wait(700);
+    takeTrace();
+    for (const SDL_Keycode key : {SDLK_F1, SDLK_h}) {
+        SCOPED_TRACE(SDL_GetKeyName(key));
+        tap(key);
+        ASSERT_TRUE(window->helpShown());
+        clock_.advance(5000);
+        window->pump();
+        EXPECT_EQ(echoes(takeTrace()), Events{}) << "nothing ticks under the help";
+        tap(key == SDLK_h ? SDLK_ESCAPE : SDLK_2);
+        EXPECT_FALSE(window->helpShown());
+        EXPECT_FALSE(window->paused());
+        EXPECT_FALSE(window->closed()) << "Escape never closes the game";
+        EXPECT_EQ(echoes(takeTrace()), Events{}) << "the key only closed the help";
+    }
+    tap(SDLK_p);
+    tap(SDLK_h);
+    tap(SDLK_SPACE);
+    EXPECT_FALSE(window->helpShown());
+    EXPECT_TRUE(window->paused()) << "paused before the help, paused after it";
+    EXPECT_EQ(echoes(takeTrace()), Events{}) << "Space only closed the help";
+}
+
+// At rest, Left and Right go through the stages reached: down to 1, up to
+// the one after the highest cleared; the game opens on the first not cleared.
+TEST_F(PlayerWindowTest, TheStageChoiceStaysWithinTheStagesReached) {
+    writeSettings("help_seen = yes\n");
+    writeProgress("stage1.cleared = yes\nstage1.best = 63\nstage1.tries = 3\n"
+                  "stage2.cleared = yes\nstage2.best = 79\n");
+    openGame();
+    EXPECT_EQ(echoes(takeTrace()), (Events{"load", "stage 3"}));
+    EXPECT_EQ(state().StageNumber, 3);
+    EXPECT_EQ(window->overlay().stageLine, "Stage 3 \u2014 not cleared yet");
+
+    struct Step {
+        SDL_Keycode key;
+        Events delivered;
+        const char* line;
+    };
+    const Step steps[] = {
+        {SDLK_RIGHT, {}, "Stage 3 \u2014 not cleared yet"},
+        {SDLK_LEFT, {"stage 2"}, "Stage 2 \u2014 best: 79 s"},
+        {SDLK_PAGEUP, {"stage 1"}, "Stage 1 \u2014 best: 63 s"},
+        {SDLK_LEFT, {}, "Stage 1 \u2014 best: 63 s"},
+        {SDLK_PAGEDOWN, {"stage 2"}, "Stage 2 \u2014 best: 79 s"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(SDL_GetKeyName(s.key));
+        tap(s.key);
+        EXPECT_EQ(echoes(takeTrace()), s.delivered);
+        EXPECT_EQ(window->overlay().stageLine, s.line);
+    }
+    clickStart();
+    EXPECT_EQ(state().StageNumber, 2);
+    EXPECT_EQ(window->overlay().stageLine, "") << "not while a stage runs";
+    takeTrace();
+    tap(SDLK_LEFT);
+    EXPECT_EQ(echoes(takeTrace()), Events{}) << "no choice while a stage runs";
+    player::Progress progress(data(), log_);
+    EXPECT_EQ(progress.stage(2).tries, 1);
+}
+
+}  // namespace
+}  // namespace sledloop::sdl::testing
