@@ -31,16 +31,6 @@ bool showsAnywhereOnTheField(const Capture& c, const Picture& p) {
     return false;
 }
 
-template <typename Predicate>
-bool within(std::chrono::milliseconds limit, Predicate done) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return done();
-}
-
 class GameOnX : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace sledloop::e2e {
@@ -51,5 +52,16 @@ RunResult runProgram(const std::vector<std::string>& argv, const std::string& di
                      std::chrono::milliseconds limit);
 
 std::string readFile(const std::string& path);
+
+// Asks `done` every tenth of a second until it says yes or `limit` has passed.
+template <typename Predicate>
+bool within(std::chrono::milliseconds limit, Predicate done) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return done();
+}
 
 }  // namespace sledloop::e2e

@@ -69,8 +69,9 @@ TEST_F(PlayerWindowTest, TheHelpHoldsTheGameWhileItShows) {
 // the one after the highest cleared; the game opens on the first not cleared.
 TEST_F(PlayerWindowTest, TheStageChoiceStaysWithinTheStagesReached) {
     writeSettings("help_seen = yes\n");
-    writeProgress("stage1.cleared = yes\nstage1.best = 63\nstage1.tries = 3\n"
-                  "stage2.cleared = yes\nstage2.best = 79\n");
+    writeProgress(
+        "stage1.cleared = yes\nstage1.best = 63\nstage1.tries = 3\n"
+        "stage2.cleared = yes\nstage2.best = 79\n");
     openGame();
     EXPECT_EQ(echoes(takeTrace()), (Events{"load", "stage 3"}));
     EXPECT_EQ(state().StageNumber, 3);
