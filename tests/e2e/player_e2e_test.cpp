@@ -44,9 +44,9 @@ class PlayerOnX : public ::testing::Test {
         env.merge(home.env());
         game_ = std::make_unique<Process>(
             Process::Options{{SLEDLOOP_BIN}, env, SLEDLOOP_BIN_DIR, "", errors_, -1});
-        const RunResult search = runProgram(
-            {"xdotool", "search", "--sync", "--onlyvisible", "--name", "^sledloop$"},
-            xvfb_->display(), 20s);
+        const RunResult search =
+            runProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^sledloop$"},
+                       xvfb_->display(), 20s);
         ASSERT_TRUE(search.status && search.status->exited && search.status->code == 0)
             << "no window appeared; the game said: " << readFile(errors_);
         window_ = std::stoul(search.out);

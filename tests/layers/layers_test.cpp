@@ -6,6 +6,7 @@
 #include <map>
 
 #include "layers/layer_rules.h"
+#include "support/temp_folder.h"
 
 namespace sledloop::layers {
 namespace {
@@ -21,21 +22,16 @@ TEST(Layers, TheGameFollowsItsTable) {
 // A tree of files with the given contents, removed afterwards.
 class Tree {
   public:
-    explicit Tree(const std::map<std::string, std::string>& files)
-        : root_(fs::path(::testing::TempDir()) /
-                ("layers-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-        fs::remove_all(root_);
+    explicit Tree(const std::map<std::string, std::string>& files) {
         for (const auto& [name, text] : files) {
-            fs::create_directories((root_ / name).parent_path());
-            std::ofstream(root_ / name) << text;
+            fs::create_directories((root() / name).parent_path());
+            std::ofstream(root() / name) << text;
         }
     }
-    ~Tree() { fs::remove_all(root_); }
-    const fs::path& root() const { return root_; }
+    const fs::path& root() const { return folder_.path(); }
 
   private:
-    fs::path root_;
+    sledloop::testing::TempFolder folder_{"layers"};
 };
 
 const std::vector<Layer> kSmallTable{

@@ -10,6 +10,7 @@
 #include "platform/null/headless_game.h"
 #include "platform/player/player_layer.h"
 #include "replay/script.h"
+#include "support/temp_folder.h"
 
 namespace sledloop::player {
 namespace {
@@ -30,14 +31,6 @@ std::string replayed(const std::string& script) {
 
 class PlayerTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) /
-               ("player-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // The game as the window drives it: events through the layer, ticks as
     // the timers bring them, each echoed into the trace as the replay tool does.
     struct Rig : EventSink {
@@ -74,7 +67,8 @@ class PlayerTest : public ::testing::Test {
         PlayerLayer layer;
     };
 
-    fs::path dir_;
+    sledloop::testing::TempFolder folder_{"player"};
+    const fs::path& dir_ = folder_.path();
     std::ostringstream log_;
 };
 

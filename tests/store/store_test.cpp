@@ -9,6 +9,7 @@
 #include "platform/store/folders.h"
 #include "platform/store/key_value_file.h"
 #include "platform/store/settings.h"
+#include "support/temp_folder.h"
 
 namespace sledloop::store {
 namespace {
@@ -22,14 +23,6 @@ std::string slurp(const fs::path& path) {
 
 class StoreTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) /
-               ("store-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     void write(const fs::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
@@ -40,7 +33,8 @@ class StoreTest : public ::testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
-    fs::path dir_;
+    sledloop::testing::TempFolder folder_{"store"};
+    const fs::path& dir_ = folder_.path();
 };
 
 TEST(KeyValueText, WhatIsUnderstood) {

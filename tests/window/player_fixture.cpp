@@ -19,17 +19,8 @@ void push(SDL_Event e) {
 
 }  // namespace
 
-void PlayerWindowTest::SetUp() {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("player-window-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-}
-
 void PlayerWindowTest::TearDown() {
     closeGame();
-    fs::remove_all(dir_);
 }
 
 void PlayerWindowTest::openGame() {

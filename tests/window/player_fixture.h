@@ -22,12 +22,12 @@
 #include "support/echo_sink.h"
 #include "support/manual_clock.h"
 #include "support/tee_ports.h"
+#include "support/temp_folder.h"
 
 namespace sledloop::sdl::testing {
 
 class PlayerWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override;
     void TearDown() override;
 
     // Opens the game on the player's folders as they are; closes it first
@@ -54,7 +54,8 @@ class PlayerWindowTest : public ::testing::Test {
     void writeSettings(const std::string& text);
     void writeProgress(const std::string& text);
 
-    std::filesystem::path dir_;
+    sledloop::testing::TempFolder folder_{"player-window"};
+    const std::filesystem::path& dir_ = folder_.path();
     std::ostringstream log_;
     sledloop::testing::ManualClock clock_;
     RecordingPorts trace_;
@@ -67,5 +68,15 @@ class PlayerWindowTest : public ::testing::Test {
     std::unique_ptr<sledloop::testing::EchoSink> echo_;
     std::unique_ptr<player::PlayerLayer> player_;
 };
+
+// The lines of a trace that echo an event, as "EVENT", in order.
+inline std::vector<std::string> echoedEvents(const std::string& trace) {
+    std::vector<std::string> lines;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("> ", 0) == 0) lines.push_back(line.substr(line.find(' ', 2) + 1));
+    }
+    return lines;
+}
 
 }  // namespace sledloop::sdl::testing

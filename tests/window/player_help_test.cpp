@@ -6,15 +6,6 @@
 namespace sledloop::sdl::testing {
 namespace {
 
-std::vector<std::string> echoes(const std::string& trace) {
-    std::vector<std::string> lines;
-    std::istringstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("> ", 0) == 0) lines.push_back(line.substr(line.find(' ', 2) + 1));
-    }
-    return lines;
-}
-
 using Events = std::vector<std::string>;
 
 // The first run of a player shows the help; a click closes it and does
@@ -28,9 +19,9 @@ TEST_F(PlayerWindowTest, TheFirstRunShowsTheHelpUntilAClick) {
     clickStart();
     EXPECT_FALSE(window->helpShown());
     EXPECT_FALSE(window->paused());
-    EXPECT_EQ(echoes(takeTrace()), Events{}) << "that click started nothing";
+    EXPECT_EQ(echoedEvents(takeTrace()), Events{}) << "that click started nothing";
     clickStart();
-    EXPECT_EQ(echoes(takeTrace()), Events{"button"});
+    EXPECT_EQ(echoedEvents(takeTrace()), Events{"button"});
 
     openGame();
     EXPECT_FALSE(window->helpShown()) << "seen once, not shown by itself again";
@@ -50,19 +41,19 @@ TEST_F(PlayerWindowTest, TheHelpHoldsTheGameWhileItShows) {
         ASSERT_TRUE(window->helpShown());
         clock_.advance(5000);
         window->pump();
-        EXPECT_EQ(echoes(takeTrace()), Events{}) << "nothing ticks under the help";
+        EXPECT_EQ(echoedEvents(takeTrace()), Events{}) << "nothing ticks under the help";
         tap(key == SDLK_h ? SDLK_ESCAPE : SDLK_2);
         EXPECT_FALSE(window->helpShown());
         EXPECT_FALSE(window->paused());
         EXPECT_FALSE(window->closed()) << "Escape never closes the game";
-        EXPECT_EQ(echoes(takeTrace()), Events{}) << "the key only closed the help";
+        EXPECT_EQ(echoedEvents(takeTrace()), Events{}) << "the key only closed the help";
     }
     tap(SDLK_p);
     tap(SDLK_h);
     tap(SDLK_SPACE);
     EXPECT_FALSE(window->helpShown());
     EXPECT_TRUE(window->paused()) << "paused before the help, paused after it";
-    EXPECT_EQ(echoes(takeTrace()), Events{}) << "Space only closed the help";
+    EXPECT_EQ(echoedEvents(takeTrace()), Events{}) << "Space only closed the help";
 }
 
 // At rest, Left and Right go through the stages reached: down to 1, up to
@@ -73,7 +64,7 @@ TEST_F(PlayerWindowTest, TheStageChoiceStaysWithinTheStagesReached) {
         "stage1.cleared = yes\nstage1.best = 63\nstage1.tries = 3\n"
         "stage2.cleared = yes\nstage2.best = 79\n");
     openGame();
-    EXPECT_EQ(echoes(takeTrace()), (Events{"load", "stage 3"}));
+    EXPECT_EQ(echoedEvents(takeTrace()), (Events{"load", "stage 3"}));
     EXPECT_EQ(state().StageNumber, 3);
     EXPECT_EQ(window->overlay().stageLine, "Stage 3 \u2014 not cleared yet");
 
@@ -92,7 +83,7 @@ TEST_F(PlayerWindowTest, TheStageChoiceStaysWithinTheStagesReached) {
     for (const Step& s : steps) {
         SCOPED_TRACE(SDL_GetKeyName(s.key));
         tap(s.key);
-        EXPECT_EQ(echoes(takeTrace()), s.delivered);
+        EXPECT_EQ(echoedEvents(takeTrace()), s.delivered);
         EXPECT_EQ(window->overlay().stageLine, s.line);
     }
     clickStart();
@@ -100,7 +91,7 @@ TEST_F(PlayerWindowTest, TheStageChoiceStaysWithinTheStagesReached) {
     EXPECT_EQ(window->overlay().stageLine, "") << "not while a stage runs";
     takeTrace();
     tap(SDLK_LEFT);
-    EXPECT_EQ(echoes(takeTrace()), Events{}) << "no choice while a stage runs";
+    EXPECT_EQ(echoedEvents(takeTrace()), Events{}) << "no choice while a stage runs";
     player::Progress progress(data(), log_);
     EXPECT_EQ(progress.stage(2).tries, 1);
 }

@@ -11,16 +11,6 @@
 namespace sledloop::sdl::testing {
 namespace {
 
-// Lines of the trace that echo an event, in order.
-std::vector<std::string> echoes(const std::string& trace) {
-    std::vector<std::string> lines;
-    std::istringstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("> ", 0) == 0) lines.push_back(line);
-    }
-    return lines;
-}
-
 class PlayerKeys : public PlayerWindowTest {
   protected:
     void SetUp() override {
@@ -65,13 +55,13 @@ TEST_F(PlayerKeys, SkillKeysAreClicksOnTheFrames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
         tap(c.key);
-        const std::vector<std::string> got = echoes(takeTrace());
+        const std::vector<std::string> got = echoedEvents(takeTrace());
         ASSERT_EQ(got.size(), 1u);
-        EXPECT_EQ(got[0], "> 3500 " + std::string(c.event));
+        EXPECT_EQ(got[0], c.event);
         EXPECT_EQ(state().SelectedSkill, c.selected);
     }
     tap(SDLK_2, KMOD_LCTRL);
-    EXPECT_EQ(echoes(takeTrace()), std::vector<std::string>{}) << "Ctrl+2 is not a skill key";
+    EXPECT_EQ(echoedEvents(takeTrace()), std::vector<std::string>{}) << "Ctrl+2 is not a skill key";
 }
 
 // Every timer stops where it is and goes on, after the pause, on the same
@@ -89,7 +79,7 @@ TEST_F(PlayerKeys, PauseHoldsEveryTimerAndTheMusic) {
     EXPECT_EQ(pixel(kPausedSign.x, kPausedSign.y + 10), (Rgb{0xFF, 0xFF, 0x00})) << "PAUSED";
     clock_.advance(60'000);
     window->pump();
-    EXPECT_EQ(echoes(takeTrace()), std::vector<std::string>{}) << "a minute held, not a tick";
+    EXPECT_EQ(echoedEvents(takeTrace()), std::vector<std::string>{}) << "a minute held, not a tick";
     EXPECT_EQ(window->timers().now(), 1250);
 
     tap(SDLK_PAUSE);
@@ -99,10 +89,12 @@ TEST_F(PlayerKeys, PauseHoldsEveryTimerAndTheMusic) {
     EXPECT_NE(pixel(kPausedSign.x, kPausedSign.y + 10), (Rgb{0xFF, 0xFF, 0x00}));
     clock_.advance(249);
     window->pump();
-    EXPECT_EQ(echoes(takeTrace()), std::vector<std::string>{});
+    EXPECT_EQ(echoedEvents(takeTrace()), std::vector<std::string>{});
     clock_.advance(1);
     window->pump();
-    EXPECT_EQ(echoes(takeTrace()), std::vector<std::string>{"> 1500 tick Timer2"});
+    const std::string trace = takeTrace();
+    EXPECT_EQ(echoedEvents(trace), std::vector<std::string>{"tick Timer2"});
+    EXPECT_EQ(trace.rfind("> 1500 tick Timer2\n", 0), 0u) << trace;
 }
 
 // Players plan while paused: skills go to the santas at once, and START
@@ -115,9 +107,10 @@ TEST_F(PlayerKeys, WhilePausedThePlayerStillActs) {
     clickAt(x, y);
     EXPECT_EQ(state().SkillStock[DIG], 1) << "DIG was given while paused";
     EXPECT_EQ(state().SantaState[1], StateFalling);
-    const std::vector<std::string> got = echoes(takeTrace());
+    const std::vector<std::string> got = echoedEvents(takeTrace());
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0], "> 3500 press santa(1)");
+    EXPECT_EQ(got[0], "press santa(1)");
+    EXPECT_EQ(window->timers().now(), 3500) << "and no game time passed";
 
     clickStart();
     EXPECT_FALSE(window->paused()) << "START leaves the pause";
@@ -131,14 +124,15 @@ TEST_F(PlayerKeys, OneStepWhilePaused) {
     wait(900);
     takeTrace();
     tap(SDLK_PERIOD);
-    EXPECT_EQ(echoes(takeTrace()), std::vector<std::string>{}) << "only while paused";
+    EXPECT_EQ(echoedEvents(takeTrace()), std::vector<std::string>{}) << "only while paused";
     tap(SDLK_p);
     tap(SDLK_PERIOD);
-    EXPECT_EQ(echoes(takeTrace()),
-              (std::vector<std::string>{"> 1000 tick Timer1", "> 1000 tick Timer2"}));
+    EXPECT_EQ(echoedEvents(takeTrace()), (std::vector<std::string>{"tick Timer1", "tick Timer2"}));
+    EXPECT_EQ(window->timers().now(), 1000);
     EXPECT_TRUE(window->paused());
     tap(SDLK_KP_PERIOD);
-    EXPECT_EQ(echoes(takeTrace()), std::vector<std::string>{"> 1500 tick Timer2"});
+    EXPECT_EQ(echoedEvents(takeTrace()), std::vector<std::string>{"tick Timer2"});
+    EXPECT_EQ(window->timers().now(), 1500);
 }
 
 // The same moves at three times the speed: the same ticks in the same order

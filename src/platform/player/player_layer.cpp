@@ -1,10 +1,9 @@
 #include "platform/player/player_layer.h"
 
-#include <chrono>
-#include <ctime>
 #include <ostream>
 
 #include "platform/common/delivery.h"
+#include "platform/store/kept_file.h"
 #include "platform/store/key_value_file.h"
 #include "stages/catalogue.h"
 
@@ -16,26 +15,6 @@ namespace {
 
 bool isStage(int n) {
     return n >= 1 && n <= kStageCount;
-}
-
-struct Utc {
-    std::string stamp;  // 2026-12-12T153000Z: also a file name on every system
-    std::string text;   // 2026-12-12 15:30:00 UTC
-};
-
-Utc utcNow() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-#if defined(_WIN32)
-    gmtime_s(&utc, &now);
-#else
-    gmtime_r(&now, &utc);
-#endif
-    char stamp[32];
-    char text[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H%M%SZ", &utc);
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
-    return {stamp, text};
 }
 
 }  // namespace
@@ -63,15 +42,16 @@ void PlayerLayer::deliver(const Event& event) {
 void PlayerLayer::cleared(int stage) {
     const bool best = progress_.recordClear(stage, state_.ClockTicks);
     if (!replays_) return;
-    const Utc when = utcNow();
+    const std::string stamp = store::utcNow("%Y-%m-%dT%H%M%SZ");  // a file name on any system
     const std::string script = "# sledloop: stage " + std::to_string(stage) + " cleared at " +
-                               std::to_string(state_.ClockTicks) + " on the clock, " + when.text +
+                               std::to_string(state_.ClockTicks) + " on the clock, " +
+                               store::utcNow("%Y-%m-%d %H:%M:%S UTC") +
                                "\n# sledloop-replay plays it back: the whole session from load\n" +
                                recorder_.scriptUntil(timers_.now());
     const std::string name = "stage" + std::to_string(stage);
-    fs::path file = *replays_ / (name + "-" + when.stamp + ".txt");
+    fs::path file = *replays_ / (name + "-" + stamp + ".txt");
     for (int n = 2; fs::exists(file); ++n)
-        file = *replays_ / (name + "-" + when.stamp + "-" + std::to_string(n) + ".txt");
+        file = *replays_ / (name + "-" + stamp + "-" + std::to_string(n) + ".txt");
 
     std::string error;
     bool saved = store::writeAtomically(file, script, error);

@@ -20,18 +20,14 @@ std::string key(int n, const char* what) {
 
 }  // namespace
 
-Progress::Progress(std::optional<std::filesystem::path> folder, std::ostream& log) : log_(log) {
-    if (!folder) return;
-    path_ = *folder / "progress.txt";
-    std::string complaint;
-    file_ = store::KeyValueFile::load(*path_, nullptr, &complaint);
-    if (!complaint.empty()) log_ << "sledloop: " << complaint << '\n';
-}
+Progress::Progress(std::optional<std::filesystem::path> folder, std::ostream& log)
+    : file_(folder, "progress.txt", "progress is not kept", log) {}
 
 StageRecord Progress::stage(int n) const {
     if (!isStage(n)) return {};
-    return {file_.getBool(key(n, "cleared"), false), file_.getInt(key(n, "best"), 0, 1, INT_MAX),
-            file_.getInt(key(n, "tries"), 0, 0, INT_MAX)};
+    return {file_.values().getBool(key(n, "cleared"), false),
+            file_.values().getInt(key(n, "best"), 0, 1, INT_MAX),
+            file_.values().getInt(key(n, "tries"), 0, 0, INT_MAX)};
 }
 
 int Progress::highestCleared() const {
@@ -52,27 +48,18 @@ int Progress::firstNotCleared() const {
 void Progress::countTry(int n) {
     if (!isStage(n)) return;
     const int tries = stage(n).tries;
-    file_.setInt(key(n, "tries"), tries < INT_MAX ? tries + 1 : tries);
-    save();
+    file_.values().setInt(key(n, "tries"), tries < INT_MAX ? tries + 1 : tries);
+    file_.save();
 }
 
 bool Progress::recordClear(int n, int clockTicks) {
     if (!isStage(n)) return false;
     const StageRecord before = stage(n);
     const bool best = before.best == 0 || clockTicks < before.best;
-    file_.setBool(key(n, "cleared"), true);
-    if (best) file_.setInt(key(n, "best"), clockTicks);
-    save();
+    file_.values().setBool(key(n, "cleared"), true);
+    if (best) file_.values().setInt(key(n, "best"), clockTicks);
+    file_.save();
     return best;
-}
-
-// Like the settings: an unwritable folder costs the record, never the game.
-void Progress::save() {
-    if (!path_) return;
-    std::string error;
-    if (file_.save(*path_, error) || saidCannotSave_) return;
-    saidCannotSave_ = true;
-    log_ << "sledloop: progress is not kept: " << error << '\n';
 }
 
 }  // namespace sledloop::player

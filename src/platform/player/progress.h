@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <optional>
 
-#include "platform/store/key_value_file.h"
+#include "platform/store/kept_file.h"
 
 namespace sledloop::player {
 
@@ -35,12 +35,7 @@ class Progress {
     bool recordClear(int n, int clockTicks);
 
   private:
-    void save();
-
-    std::optional<std::filesystem::path> path_;
-    std::ostream& log_;
-    store::KeyValueFile file_;
-    bool saidCannotSave_ = false;
+    store::KeptFile file_;
 };
 
 }  // namespace sledloop::player

@@ -1,9 +1,9 @@
 #include "platform/store/key_value_file.h"
 
+#include "platform/store/kept_file.h"
+
 #include <charconv>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <system_error>
 
@@ -26,20 +26,6 @@ bool printable(std::string_view s) {
         if (c < 0x20 || c == 0x7f) return false;
     }
     return true;
-}
-
-// "20261212-153000": when a bad file was set aside, in UTC.
-std::string stamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-#if defined(_WIN32)
-    gmtime_s(&utc, &now);
-#else
-    gmtime_r(&now, &utc);
-#endif
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
 }
 
 }  // namespace
@@ -100,7 +86,7 @@ KeyValueFile KeyValueFile::load(const fs::path& path, Found* found, std::string*
         }
     }
     fs::path aside = path;
-    aside += ".bad-" + stamp();
+    aside += ".bad-" + utcNow("%Y%m%d-%H%M%S");
     fs::rename(path, aside, ec);
     say(Found::SetAside, path.string() + (readable ? " is not understood" : " cannot be read") +
                              (ec ? "; it stays where it is, and is not used"

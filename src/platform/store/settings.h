@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/store/key_value_file.h"
+#include "platform/store/kept_file.h"
 
 namespace sledloop::store {
 
@@ -19,28 +19,22 @@ class Settings {
     Settings(std::optional<std::filesystem::path> folder, std::ostream& log);
 
     // No settings file was there: the game runs for this player the first time.
-    bool firstRun() const { return firstRun_; }
+    bool firstRun() const { return file_.fresh(); }
 
-    bool soundOn() const { return file_.getBool("sound", true); }
+    bool soundOn() const { return values().getBool("sound", true); }
     void setSoundOn(bool on);
-    bool helpSeen() const { return file_.getBool("help_seen", false); }
+    bool helpSeen() const { return values().getBool("help_seen", false); }
     void setHelpSeen(bool seen);
     // 0 when the player has not chosen one.
-    int zoom() const { return file_.getInt("zoom", 0, 1, 16); }
+    int zoom() const { return values().getInt("zoom", 0, 1, 16); }
     void setZoom(int zoom);
-    bool fullscreen() const { return file_.getBool("fullscreen", false); }
+    bool fullscreen() const { return values().getBool("fullscreen", false); }
     void setFullscreen(bool on);
 
-    const std::optional<std::filesystem::path>& path() const { return path_; }
-
   private:
-    void save();
+    const KeyValueFile& values() const { return file_.values(); }
 
-    std::optional<std::filesystem::path> path_;
-    std::ostream& log_;
-    KeyValueFile file_;
-    bool firstRun_ = true;
-    bool saidCannotSave_ = false;
+    KeptFile file_;
 };
 
 }  // namespace sledloop::store
