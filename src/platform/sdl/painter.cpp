@@ -31,8 +31,7 @@ SurfacePtr viewOf(const Picture& picture, bool opaque) {
 
 }  // namespace
 
-Painter::Painter(SDL_Window* window, const PictureSet& pictures, const FontSet& fonts)
-    : window_(window), fonts_(fonts) {
+Painter::Painter(const PictureSet& pictures, const FontSet& fonts) : fonts_(fonts) {
     // Sprites are opaque: their black background hides what lies under them.
     for (int s = 0; s < 3; ++s)
         sprites_[s] = viewOf(pictures.sprite(static_cast<SpriteSource>(s)), true);
@@ -240,25 +239,15 @@ void Painter::compose(const FormState& form, const DrawingSurface& surface, bool
     }
 }
 
-void Painter::present(const FormState& form, const DrawingSurface& surface, bool command1Down,
-                      const Damage& damage) {
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
-    // A window surface made anew (or none to be had) holds none of the last frame.
-    const bool whole = damage.all() || target != target_;
+void Painter::draw(SDL_Surface* target, const FormState& form, const DrawingSurface& surface,
+                   bool command1Down, const Damage& damage) {
     target_ = target;
-    if (!target_) return;
-    if (whole) {
+    if (damage.all()) {
         compose(form, surface, command1Down, kClient);
-        SDL_UpdateWindowSurface(window_);
         return;
     }
-    std::array<SDL_Rect, Damage::kMaxBoxes> rects;
-    int count = 0;
-    for (const Box& box : damage.boxes()) {
+    for (const Box& box : damage.boxes())
         compose(form, surface, command1Down, box);
-        rects[count++] = rect(box);
-    }
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
 }
 
 }  // namespace sledloop::sdl

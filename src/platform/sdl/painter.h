@@ -1,7 +1,7 @@
 // Draws Form1 back to front: the drawing surface, the lightweight elements
 // in their stacking order, then the panel and the palette frames over them.
-// It draws straight into the window's own pixels, and only where the screen
-// changed; only those parts are sent to the display.
+// It composes the game's picture in its own 957 x 651 pixels, and only where
+// the screen changed; the Screen sends those parts to the display.
 #pragma once
 
 #include <array>
@@ -23,13 +23,11 @@ enum class Align : std::uint8_t { Left, Center, Right };
 class Painter {
   public:
     // Throws std::runtime_error when SDL cannot hold the pictures.
-    Painter(SDL_Window* window, const PictureSet& pictures, const FontSet& fonts);
+    Painter(const PictureSet& pictures, const FontSet& fonts);
 
-    // Draws the damaged parts of the frame and sends them to the display.
-    void present(const FormState& form, const DrawingSurface& surface, bool command1Down,
-                 const Damage& damage);
-    // The window's pixels as last presented; null when the window has none.
-    SDL_Surface* frame() const { return target_; }
+    // Draws the damaged parts of the frame on `target`, the game's picture.
+    void draw(SDL_Surface* target, const FormState& form, const DrawingSurface& surface,
+              bool command1Down, const Damage& damage);
 
   private:
     // One cached rendering of a text, redone when the text changes.
@@ -67,9 +65,8 @@ class Painter {
     void drawCommand1(bool down);
     void drawPaletteFrame(const FormState& form, int f);
 
-    SDL_Window* window_;
     const FontSet& fonts_;
-    SDL_Surface* target_ = nullptr;  // the window's pixels; SDL owns them
+    SDL_Surface* target_ = nullptr;  // the picture being drawn
     Box clip_ = kClient;             // the part being drawn now
     std::array<SurfacePtr, 3> sprites_;
     SurfacePtr title_;
