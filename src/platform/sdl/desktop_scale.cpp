@@ -35,8 +35,8 @@ double xftDpi(Display* display) {
     char* type = nullptr;
     XrmValue value{};
     double dpi = 0;
-    if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr &&
-        type && std::strcmp(type, "String") == 0)
+    if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr && type &&
+        std::strcmp(type, "String") == 0)
         dpi = std::strtod(value.addr, nullptr);
     XrmDestroyDatabase(database);
     return dpi;

@@ -188,7 +188,12 @@ void GameWindow::deliverDueTicks() {
 void GameWindow::handle(const SDL_Event& event) {
     if (closed_) return;
     deliverDueTicks();
-    if (zoom_.handle(event)) return;  // the zoom and fullscreen keys
+    // The zoom and fullscreen keys; the window's new size is drawn at once,
+    // before SDL tells of it.
+    if (zoom_.handle(event)) {
+        redraw_ = true;
+        return;
+    }
     switch (input_.handle(screen_.toGame(event), *events_)) {
         case Outcome::Close:
             closed_ = true;

@@ -63,8 +63,8 @@ struct Placement {
     }
 
     friend constexpr bool operator==(const Placement& a, const Placement& b) {
-        return a.zoom == b.zoom && a.box.x == b.box.x && a.box.y == b.box.y &&
-               a.box.w == b.box.w && a.box.h == b.box.h;
+        return a.zoom == b.zoom && a.box.x == b.box.x && a.box.y == b.box.y && a.box.w == b.box.w &&
+               a.box.h == b.box.h;
     }
 
   private:

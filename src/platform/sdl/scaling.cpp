@@ -22,8 +22,7 @@ Box boundsOf(const SDL_Surface& s) {
 
 // One window line of game row `in`, from window column x0 to x1: each game
 // pixel repeated over the columns its square covers.
-void widen(const std::uint8_t* in, std::uint8_t* out, int x0, int x1, const Placement& p,
-           int bpp) {
+void widen(const std::uint8_t* in, std::uint8_t* out, int x0, int x1, const Placement& p, int bpp) {
     const int z = p.zoom;
     for (int x = x0; x < x1;) {
         const int g = (x - p.box.x) / z;
@@ -106,7 +105,8 @@ void Shrinker::shrink(const SDL_Surface& from, const Box& part, SDL_Surface& to)
                 // Channels that do not fill whole bytes cannot be averaged
                 // bytewise: the middle pixel stands for the rest.
                 const std::uint8_t* in = rowOf(from, rows.first + rows.count / 2);
-                std::memcpy(out, in + static_cast<std::ptrdiff_t>(cols.first + cols.count / 2) * bpp,
+                std::memcpy(out,
+                            in + static_cast<std::ptrdiff_t>(cols.first + cols.count / 2) * bpp,
                             static_cast<std::size_t>(bpp));
                 continue;
             }

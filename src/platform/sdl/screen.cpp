@@ -28,9 +28,8 @@ bool Screen::take(SDL_Surface* pixels) {
     if (unscaled()) {
         frame_.reset();  // 1x keeps no second picture
     } else if (!frame_ || frame_->format->format != pixels->format->format) {
-        frame_.reset(SDL_CreateRGBSurfaceWithFormat(0, kClient.w, kClient.h,
-                                                    pixels->format->BitsPerPixel,
-                                                    pixels->format->format));
+        frame_.reset(SDL_CreateRGBSurfaceWithFormat(
+            0, kClient.w, kClient.h, pixels->format->BitsPerPixel, pixels->format->format));
     }
     return true;
 }

@@ -97,6 +97,9 @@ void WindowZoom::setZoom(int zoom) {
 void WindowZoom::toggleFullscreen() {
     const bool on = !fullscreen();
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    // Back at the zoom's size, centred, where a driver leaves the window at
+    // the screen's size.
+    if (!on) resize();
     if (settings_) settings_->setFullscreen(on);
 }
 
