@@ -33,8 +33,7 @@ inline std::vector<std::uint32_t> expectedWindow(const PixelGrid& game, int widt
             for (int gy = static_cast<int>(y0); gy < y1 && gy < game.height; ++gy) {
                 const double hy = std::min<double>(gy + 1, y1) - std::max<double>(gy, y0);
                 for (int gx = static_cast<int>(x0); gx < x1 && gx < game.width; ++gx) {
-                    const double a =
-                        hy * (std::min<double>(gx + 1, x1) - std::max<double>(gx, x0));
+                    const double a = hy * (std::min<double>(gx + 1, x1) - std::max<double>(gx, x0));
                     if (a <= 0) continue;
                     const std::uint32_t p = game.at(gx, gy);
                     for (int c = 0; c < 3; ++c)

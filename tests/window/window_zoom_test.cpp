@@ -135,9 +135,9 @@ TEST(PlacementTest, TheGameLiesCentredAtTheLargestWholeZoomOrShrunkToFitWhole) {
 }
 
 TEST(PlacementTest, EveryWindowPixelOfThePictureMapsIntoTheGameAndTheMarginOutside) {
-    for (auto [w, h] : {std::pair{957, 651}, std::pair{1914, 1302}, std::pair{3840, 2160},
-                        std::pair{1200, 900}, std::pair{500, 400}, std::pair{957, 600},
-                        std::pair{50, 651}}) {
+    for (auto [w, h] :
+         {std::pair{957, 651}, std::pair{1914, 1302}, std::pair{3840, 2160}, std::pair{1200, 900},
+          std::pair{500, 400}, std::pair{957, 600}, std::pair{50, 651}}) {
         const Placement p = Placement::within(w, h);
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         // Along the middle row and column: inside the box each window pixel
@@ -306,8 +306,7 @@ TEST_F(ZoomTest, FullscreenTogglesWithF11AndAltEnterAndEnterAloneStillClicksStar
         {"F11", SDLK_F11, KMOD_NONE, true, {1024, 768, {}}, {33, 58, 957, 651}},
         {"F11 again", SDLK_F11, KMOD_NONE, false, {1914, 1302, {}}, {0, 0, 1914, 1302}},
         {"Alt Enter", SDLK_RETURN, KMOD_LALT, true, {1024, 768, {}}, {33, 58, 957, 651}},
-        {"Alt keypad Enter", SDLK_KP_ENTER, KMOD_RALT, false, {1914, 1302, {}},
-         {0, 0, 1914, 1302}},
+        {"Alt keypad Enter", SDLK_KP_ENTER, KMOD_RALT, false, {1914, 1302, {}}, {0, 0, 1914, 1302}},
     };
     for (const Step& s : steps) {
         press(s.sym, s.mod);
@@ -382,7 +381,7 @@ TEST_F(ZoomTest, AtZoomTwoAndThreeTheWindowIsTheOneXPictureEnlargedAfterTheSameE
             pressAt((s.left + 31) * zoom + last, (s.top + 31) * zoom + last);  // its last
             releaseAt((s.left + 31) * zoom + last, (s.top + 31) * zoom + last);
         }
-        clickGame(kPalette[1].box.x, kPalette[1].box.y);  // ROCK, its first pixel
+        clickGame(kPalette[1].box.x, kPalette[1].box.y);   // ROCK, its first pixel
         moveTo(kPalette[2].box.x * zoom - 1, 500 * zoom);  // just beside JUMP
         wait(3'000);
         window->pump();
@@ -428,7 +427,9 @@ TEST_F(ZoomTest, AtEveryZoomTheMouseReachesTheSameControlsAndThePointersGrow) {
         {"Frame1", kPalette[0].box, "click Frame1", PointerKind::Arrow},
         {"USE(1)", kPalette[1].stock, "click Frame2", PointerKind::IBeam},
         {"Frame4's icon box", kPalette[3].icon, "click Frame4", PointerKind::Arrow},
-        {"the panel between two frames", {kPalette[0].box.x + 89, 560, 7, 1}, nullptr,
+        {"the panel between two frames",
+         {kPalette[0].box.x + 89, 560, 7, 1},
+         nullptr,
          PointerKind::Arrow},
         {"santa(12)", {600, 200, 32, 32}, "press santa(12)", PointerKind::Icon},
         {"the field", {0, 0, 300, 300}, nullptr, PointerKind::Reticle},
@@ -439,9 +440,9 @@ TEST_F(ZoomTest, AtEveryZoomTheMouseReachesTheSameControlsAndThePointersGrow) {
         ASSERT_EQ(window->placement().zoom, zoom);
         take();
         for (const Case& c : cases) {
-            for (auto [x, y] : {std::pair{c.box.x * zoom, c.box.y * zoom},
-                                std::pair{(c.box.x + c.box.w) * zoom - 1,
-                                          (c.box.y + c.box.h) * zoom - 1}}) {
+            for (auto [x, y] :
+                 {std::pair{c.box.x * zoom, c.box.y * zoom},
+                  std::pair{(c.box.x + c.box.w) * zoom - 1, (c.box.y + c.box.h) * zoom - 1}}) {
                 moveTo(x, y);
                 window->pump();
                 EXPECT_EQ(window->pointer(), c.pointer) << c.what << " at " << zoom << "x";
@@ -486,8 +487,8 @@ TEST_F(ZoomTest, AnyImposedSizeKeepsTheWholeGameInSightAndPlayable) {
         int tolerance;  // the shrunk picture is rounded once more than the reference
     };
     const Case cases[] = {
-        {500, 400, {0, 30, 500, 340}, 1},   {957, 600, {37, 0, 882, 600}, 1},
-        {50, 651, {0, 308, 50, 34}, 1},     {1200, 900, {121, 124, 957, 651}, 0},
+        {500, 400, {0, 30, 500, 340}, 1},        {957, 600, {37, 0, 882, 600}, 1},
+        {50, 651, {0, 308, 50, 34}, 1},          {1200, 900, {121, 124, 957, 651}, 0},
         {3840, 2160, {484, 103, 2871, 1953}, 0}, {957, 651, {0, 0, 957, 651}, 0},
     };
     for (const Case& c : cases) {
@@ -512,7 +513,8 @@ TEST_F(ZoomTest, AnyImposedSizeKeepsTheWholeGameInSightAndPlayable) {
         const Placement p = window->placement();
         const Box rock = p.toWindow(kPalette[1].box);
         clickAt(rock.x + rock.w / 2, rock.y + rock.h / 2);
-        if (c.box.x > 0 || c.box.y > 0) clickAt(c.box.x > 0 ? 0 : c.w / 2, c.box.y > 0 ? 0 : c.h / 2);
+        if (c.box.x > 0 || c.box.y > 0)
+            clickAt(c.box.x > 0 ? 0 : c.w / 2, c.box.y > 0 ? 0 : c.h / 2);
         EXPECT_EQ(take(), Log{"click Frame2"}) << size;
     }
     EXPECT_EQ(window->readWindowPixels().argb, window->readPixels())
