@@ -114,8 +114,7 @@ class ZoomOnX : public ::testing::Test {
     }
 
     sledloop::testing::Difference against(const Capture& shot,
-                                          const std::vector<std::uint32_t>& title,
-                                          PictureBox box) {
+                                          const std::vector<std::uint32_t>& title, PictureBox box) {
         return sledloop::testing::difference(
             {shot.width, shot.height, shot.argb},
             sledloop::testing::expectedWindow({kClientWidth, kClientHeight, title}, shot.width,
@@ -203,8 +202,8 @@ TEST_F(ZoomOnX, ImposedSizesLeaveItRunningWithTheWholeGameInSight) {
         EXPECT_LE(d.worst, c.tolerance) << size << ": at " << d.where;
         EXPECT_GE(d.worst, 0) << size << ": " << d.where;
         std::this_thread::sleep_for(500ms);  // the crash came within a second
-        ASSERT_FALSE(game.process->wait(0ms)) << size << ": the game ended: "
-                                              << readFile(game.errors);
+        ASSERT_FALSE(game.process->wait(0ms))
+            << size << ": the game ended: " << readFile(game.errors);
         if (shot) {
             const std::string png = (home_ / ("zoom-" + size + ".png")).string();
             writePng(*shot, png);
@@ -214,9 +213,9 @@ TEST_F(ZoomOnX, ImposedSizesLeaveItRunningWithTheWholeGameInSight) {
     // Shrunk into 500 x 400, START is still where it is shown, and the stage
     // begins: the title goes, and the band between the top two floors is
     // black where the title's green was.
-    ASSERT_TRUE(succeeded(runProgram(
-        {"xdotool", "windowsize", std::to_string(game.window), "500", "400"}, xvfb_->display(),
-        10s)));
+    ASSERT_TRUE(
+        succeeded(runProgram({"xdotool", "windowsize", std::to_string(game.window), "500", "400"},
+                             xvfb_->display(), 10s)));
     auto bandIsBlack = [&](const Capture& shot) {
         for (int y = 30 + 170 * 340 / 651; y <= 30 + 200 * 340 / 651; ++y)
             for (int x = 100 * 500 / 957; x <= 800 * 500 / 957; ++x)
@@ -232,14 +231,44 @@ TEST_F(ZoomOnX, ImposedSizesLeaveItRunningWithTheWholeGameInSight) {
     const sdl::Box& start = sdl::kCommand1;
     const int x = (start.x + start.w / 2) * 500 / 957;
     const int y = 30 + (start.y + start.h / 2) * 340 / 651;
-    ASSERT_TRUE(succeeded(runProgram({"xdotool", "mousemove", "--window",
-                                      std::to_string(game.window), std::to_string(x),
-                                      std::to_string(y), "click", "1"},
-                                     xvfb_->display(), 10s)));
+    ASSERT_TRUE(
+        succeeded(runProgram({"xdotool", "mousemove", "--window", std::to_string(game.window),
+                              std::to_string(x), std::to_string(y), "click", "1"},
+                             xvfb_->display(), 10s)));
     EXPECT_TRUE(within(10s, [&] {
         shot = x11_->capture(game.window);
         return shot && shot->width == 500 && bandIsBlack(*shot);
     })) << "no stage after START in the shrunk window";
+
+    // Again while the santas walk and the clock counts, each change drawn
+    // in parts: the game runs on in every size, black around the picture
+    // and the panel's green where the picture shows it.
+    for (const Case& c : cases) {
+        const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
+        ASSERT_TRUE(succeeded(runProgram(
+            {"xdotool", "windowmove", std::to_string(game.window), "0", "0", "windowsize",
+             std::to_string(game.window), std::to_string(c.w), std::to_string(c.h)},
+            xvfb_->display(), 10s)))
+            << size;
+        std::this_thread::sleep_for(1500ms);
+        ASSERT_FALSE(game.process->wait(0ms))
+            << size << " during the stage: the game ended: " << readFile(game.errors);
+        const int px = c.box.x + 700 * c.box.w / 957, py = c.box.y + 600 * c.box.h / 651;
+        EXPECT_TRUE(within(5s,
+                           [&] {
+                               shot = x11_->capture(game.window);
+                               if (!shot || shot->width != c.w || shot->height != c.h) return false;
+                               for (int y = 0; y < c.h; ++y)
+                                   for (int x = 0; x < c.w; ++x) {
+                                       const bool margin = x < c.box.x || y < c.box.y ||
+                                                           x >= c.box.x + c.box.w ||
+                                                           y >= c.box.y + c.box.h;
+                                       if (margin && (shot->at(x, y) & 0xFFFFFF) != 0) return false;
+                                   }
+                               return (shot->at(px, py) & 0xFFFFFF) == 0x004000;
+                           }))
+            << size << " during the stage";
+    }
     close(game);
 }
 

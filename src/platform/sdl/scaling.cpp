@@ -20,24 +20,50 @@ Box boundsOf(const SDL_Surface& s) {
     return {0, 0, s.w, s.h};
 }
 
+// Each pixel of in[0, count) written `zoom` times, 32 bits a pixel.
+template <int Zoom>
+void repeat32(const std::uint32_t* in, int count, std::uint32_t* out, int zoom) {
+    const int z = Zoom > 0 ? Zoom : zoom;
+    for (int g = 0; g < count; ++g, out += z) {
+        const std::uint32_t value = in[g];
+        for (int i = 0; i < z; ++i)
+            out[i] = value;
+    }
+}
+
 // One window line of game row `in`, from window column x0 to x1: each game
 // pixel repeated over the columns its square covers.
 void widen(const std::uint8_t* in, std::uint8_t* out, int x0, int x1, const Placement& p, int bpp) {
     const int z = p.zoom;
+    if (bpp == 4) {
+        // Whole squares in one go; a square cut by x0 or x1 pixel by pixel.
+        const int g0 = (x0 - p.box.x + z - 1) / z;  // the first whole square
+        const int g1 = (x1 - p.box.x) / z;          // past the last whole square
+        std::uint32_t* o = reinterpret_cast<std::uint32_t*>(out);
+        const std::uint32_t* i = reinterpret_cast<const std::uint32_t*>(in);
+        for (int x = x0; x < std::min(x1, p.box.x + g0 * z); ++x)
+            *o++ = i[(x - p.box.x) / z];
+        if (g1 > g0) {
+            const int count = g1 - g0;
+            if (z == 2)
+                repeat32<2>(i + g0, count, o, z);
+            else if (z == 3)
+                repeat32<3>(i + g0, count, o, z);
+            else
+                repeat32<0>(i + g0, count, o, z);
+            o += static_cast<std::ptrdiff_t>(count) * z;
+        }
+        for (int x = std::max(x0, p.box.x + std::max(g0, g1) * z); x < x1; ++x)
+            *o++ = i[(x - p.box.x) / z];
+        return;
+    }
     for (int x = x0; x < x1;) {
         const int g = (x - p.box.x) / z;
         const int end = std::min(x1, p.box.x + (g + 1) * z);
         const std::uint8_t* pixel = in + static_cast<std::ptrdiff_t>(g) * bpp;
-        if (bpp == 4) {
-            std::uint32_t value;
-            std::memcpy(&value, pixel, 4);
-            for (int i = x; i < end; ++i)
-                std::memcpy(out + static_cast<std::ptrdiff_t>(i - x0) * 4, &value, 4);
-        } else {
-            for (int i = x; i < end; ++i)
-                std::memcpy(out + static_cast<std::ptrdiff_t>(i - x0) * bpp, pixel,
-                            static_cast<std::size_t>(bpp));
-        }
+        for (int i = x; i < end; ++i)
+            std::memcpy(out + static_cast<std::ptrdiff_t>(i - x0) * bpp, pixel,
+                        static_cast<std::size_t>(bpp));
         x = end;
     }
 }
