@@ -166,6 +166,41 @@ TEST_F(ZoomOnX, TheFirstStartTakesTheDesktopsScaleAsFarAsTheScreenHoldsIt) {
     }
 }
 
+TEST_F(ZoomOnX, TheZoomKeysResizeAndRecentreTheWindowAndTheNextStartKeepsTheZoom) {
+    x11_->setResources("");
+    Game game = start("2");
+    ASSERT_NE(game.window, 0u);
+    ASSERT_TRUE(drawn(game, 1914, 1302, {0, 0, 1914, 1302}));
+    struct Step {
+        const char* keys;
+        int zoom;
+    };
+    // The screen holds 2x: a third step up is refused.
+    const Step steps[] = {{"ctrl+minus", 1}, {"ctrl+equal", 2},  {"ctrl+plus", 2},
+                          {"ctrl+0", 1},     {"ctrl+KP_Add", 2}, {"ctrl+KP_Subtract", 1}};
+    for (const Step& s : steps) {
+        ASSERT_TRUE(succeeded(
+            runProgram({"xdotool", "key", "--window", std::to_string(game.window), s.keys},
+                       xvfb_->display(), 10s)))
+            << s.keys;
+        const int w = 957 * s.zoom, h = 651 * s.zoom;
+        EXPECT_TRUE(drawn(game, w, h, {0, 0, w, h})) << s.keys;
+        const std::optional<WindowFacts> facts = x11_->facts(game.window);
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->x, (2560 - w) / 2) << s.keys << ": centred";
+        EXPECT_EQ(facts->y, (1600 - h) / 2) << s.keys << ": centred";
+    }
+    close(game);
+    EXPECT_NE(readFile((home_ / "config" / "sledloop" / "settings.txt").string()).find("zoom = 1"),
+              std::string::npos);
+
+    // The player's zoom, not the desktop's scale, from now on.
+    game = start("2");
+    ASSERT_NE(game.window, 0u);
+    EXPECT_TRUE(drawn(game, 957, 651, {0, 0, 957, 651}));
+    close(game);
+}
+
 TEST_F(ZoomOnX, ImposedSizesLeaveItRunningWithTheWholeGameInSight) {
     const std::vector<std::uint32_t> title = titleAtOneX();
     ASSERT_EQ(title.size(), 957u * 651u) << "no title screen at 1x";
