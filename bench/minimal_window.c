@@ -1,13 +1,17 @@
 /* The yardstick of scripts/measure: the least an SDL2 program does to show a
  * window of the game's size and wait, opened the way the game opens its own
- * (hidden, centred, the software renderer without GL, shown, one black frame). */
+ * (hidden, centred, the software renderer without GL, shown, one black frame).
+ *   minimal_window [ZOOM]   the window ZOOM times the game's size (1) */
 #include <SDL.h>
 #include <stdio.h>
 #include <stdlib.h>
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
+    const int zoom = argc > 1 ? atoi(argv[1]) : 1;
+    if (zoom < 1 || zoom > 16) {
+        fprintf(stderr, "minimal_window: the zoom is a whole number from 1 to 16\n");
+        return 2;
+    }
     /* Like the game, it will not run unseen on SDL's offscreen driver. */
     const char* display = getenv("DISPLAY");
     const char* driver = getenv("SDL_VIDEODRIVER");
@@ -23,7 +27,7 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          957, 651, SDL_WINDOW_HIDDEN);
+                                          957 * zoom, 651 * zoom, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : NULL;
     if (!renderer) {
         fprintf(stderr, "minimal_window: %s\n", SDL_GetError());

@@ -21,19 +21,46 @@
 namespace sledloop::bench {
 namespace {
 
+// How the window is shown: at the zoom its first start takes from the
+// desktop's scale, or at a size imposed on it (SDL's offscreen screen is
+// 1024 x 768; a fullscreen window on a 4K screen is given its size).
+struct View {
+    int zoom = 1;
+    int width = 0;  // 0: the zoom's own size
+    int height = 0;
+};
+constexpr View kOneX{};
+constexpr View kTwoX{2};
+constexpr View kThreeX{3};
+constexpr View kFullscreen4K{1, 3840, 2160};
+
+// A desktop with room for 3x and the scale that the view asks for.
+class BenchDesktop final : public sdl::Desktop {
+  public:
+    explicit BenchDesktop(int scale) : scale_(scale) {}
+    sdl::Box usableArea(SDL_Window*) override { return {0, 0, 3840, 2160}; }
+    int scale(SDL_Window*) override { return scale_; }
+
+  private:
+    int scale_;
+};
+
 // The real window on a hand-moved clock, with the game's rules connected and
 // the sound going to the quiet recording ports.
 class Rig {
   public:
     // Null, with the benchmark marked failed, when the window cannot open.
-    static std::unique_ptr<Rig> open(benchmark::State& st) {
-        std::unique_ptr<Rig> rig{new Rig()};
+    static std::unique_ptr<Rig> open(benchmark::State& st, View view = kOneX) {
+        std::unique_ptr<Rig> rig{new Rig(view.zoom)};
         std::string error;
-        rig->window_ = sdl::GameWindow::open(error, &rig->clock_);
+        // 1x opens as the game does, on SDL's own desktop.
+        rig->window_ = sdl::GameWindow::open(error, &rig->clock_, nullptr,
+                                             view.zoom == 1 ? nullptr : &rig->desktop_);
         if (!rig->window_) {
             st.SkipWithError(("cannot open the window: " + error).c_str());
             return nullptr;
         }
+        if (view.width > 0) SDL_SetWindowSize(rig->window_->sdlWindow(), view.width, view.height);
         rig->session_.emplace(rig->window_->ops(), rig->sound_);
         rig->window_->connect(*rig->session_);
         rig->window_->load();
@@ -77,8 +104,9 @@ class Rig {
     }
 
   private:
-    Rig() = default;
+    explicit Rig(int scale) : desktop_(scale) {}
 
+    BenchDesktop desktop_;
     sledloop::testing::ManualClock clock_;
     RecordingPorts sound_{RecordingPorts::Mode::Quiet};
     std::unique_ptr<sdl::GameWindow> window_;
@@ -113,8 +141,8 @@ enum class Change { SpriteMoved, TilePainted, LabelChanged, Uncovered, Uncovered
 // painted, a counter's text changed (the text drawn anew), and the whole
 // window drawn anew because the display uncovered it, during a stage and
 // before START with the title picture over the field.
-void BM_Frame(benchmark::State& st, Change change) {
-    auto rig = Rig::open(st);
+void BM_Frame(benchmark::State& st, Change change, View view = kOneX) {
+    auto rig = Rig::open(st, view);
     if (!rig) return;
     if (change != Change::UncoveredTitle) rig->play(kStage, kPlayed);
     const int slot = rig->visibleSanta();
@@ -146,6 +174,20 @@ BENCHMARK_CAPTURE(BM_Frame, label_changed, Change::LabelChanged)->Unit(benchmark
 BENCHMARK_CAPTURE(BM_Frame, whole, Change::Uncovered)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, whole_with_title, Change::UncoveredTitle)
     ->Unit(benchmark::kMicrosecond);
+// The same frames with the picture enlarged: a window of 2x and 3x, and a
+// fullscreen window on a 3840 x 2160 screen (3x, centred, black around).
+BENCHMARK_CAPTURE(BM_Frame, sprite_moved_2x, Change::SpriteMoved, kTwoX)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, label_changed_2x, Change::LabelChanged, kTwoX)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, whole_2x, Change::Uncovered, kTwoX)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, sprite_moved_3x, Change::SpriteMoved, kThreeX)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, whole_3x, Change::Uncovered, kThreeX)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, sprite_moved_fullscreen_4k, Change::SpriteMoved, kFullscreen4K)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, whole_fullscreen_4k, Change::Uncovered, kFullscreen4K)
+    ->Unit(benchmark::kMicrosecond);
 
 // The hover preview through the window: the handler, FormOps, the drawing
 // surface's blit; and with the frame that shows it.
@@ -166,8 +208,8 @@ BENCHMARK_CAPTURE(BM_Hover, with_its_frame, true);
 
 // Stage 9 with its eight santas out: movement and clock ticks through the
 // window's operations, alone and with the frame each one asks for.
-void BM_Tick(benchmark::State& st, TimerId timer, bool answered) {
-    auto rig = Rig::open(st);
+void BM_Tick(benchmark::State& st, TimerId timer, bool answered, View view = kOneX) {
+    auto rig = Rig::open(st, view);
     if (!rig) return;
     rig->play(9, 71'000);
     rig->state().TimeLimit = 1 << 30;
@@ -189,6 +231,9 @@ BENCHMARK_CAPTURE(BM_Tick, movement_alone, TimerId::Timer2, false);
 BENCHMARK_CAPTURE(BM_Tick, movement_with_its_frame, TimerId::Timer2, true);
 BENCHMARK_CAPTURE(BM_Tick, clock_alone, TimerId::Timer1, false);
 BENCHMARK_CAPTURE(BM_Tick, clock_with_its_frame, TimerId::Timer1, true);
+BENCHMARK_CAPTURE(BM_Tick, movement_with_its_frame_2x, TimerId::Timer2, true, kTwoX);
+BENCHMARK_CAPTURE(BM_Tick, movement_with_its_frame_fullscreen_4k, TimerId::Timer2, true,
+                  kFullscreen4K);
 
 }  // namespace
 }  // namespace sledloop::bench

@@ -1,5 +1,6 @@
 #include "e2e/x11_capture.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
@@ -24,9 +25,16 @@ std::uint32_t channel(unsigned long pixel, unsigned long mask) {
     return static_cast<std::uint32_t>(((pixel & mask) >> shift) * 255 / max);
 }
 
+// A window resized between asking its size and reading its pixels makes
+// the read fail: a capture that comes back empty, not the end of the test.
+int tolerate(Display*, XErrorEvent*) {
+    return 0;
+}
+
 }  // namespace
 
 std::unique_ptr<X11Connection> X11Connection::open(const std::string& display) {
+    XSetErrorHandler(tolerate);
     Display* d = XOpenDisplay(display.c_str());
     return d ? std::unique_ptr<X11Connection>(new X11Connection(d)) : nullptr;
 }
@@ -109,6 +117,19 @@ bool X11Connection::requestClose(unsigned long window) {
     const bool sent = XSendEvent(d, window, False, NoEventMask, &event) != 0;
     XFlush(d);
     return sent;
+}
+
+bool X11Connection::setResources(const std::string& text) {
+    Display* d = dpy(display_);
+    const Window root = DefaultRootWindow(d);
+    if (text.empty())
+        XDeleteProperty(d, root, XA_RESOURCE_MANAGER);
+    else
+        XChangeProperty(d, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(text.data()),
+                        static_cast<int>(text.size()));
+    XSync(d, False);
+    return true;
 }
 
 bool writePng(const Capture& capture, const std::string& path) {

@@ -37,6 +37,9 @@ class X11Connection {
     std::optional<WindowFacts> facts(unsigned long window);
     // What the close box does: asks the window to close (WM_DELETE_WINDOW).
     bool requestClose(unsigned long window);
+    // The X resources of the screen, as xrdb would set them ("Xft.dpi: 192");
+    // empty: none. Programs read them when they connect.
+    bool setResources(const std::string& text);
 
   private:
     explicit X11Connection(void* display) : display_(display) {}

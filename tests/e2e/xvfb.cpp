@@ -8,7 +8,7 @@
 
 namespace sledloop::e2e {
 
-std::unique_ptr<Xvfb> Xvfb::start(std::string& error) {
+std::unique_ptr<Xvfb> Xvfb::start(std::string& error, const std::string& screen) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         error = "no pipe";
@@ -16,14 +16,13 @@ std::unique_ptr<Xvfb> Xvfb::start(std::string& error) {
     }
     auto xvfb = std::make_unique<Xvfb>();
     // -displayfd: the server takes a free display number and writes it here.
-    xvfb->server_ = std::make_unique<Process>(
-        Process::Options{{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                          "1280x1024x24", "-nolisten", "tcp"},
-                         {},
-                         "",
-                         "",
-                         "/dev/null",
-                         fds[1]});
+    xvfb->server_ = std::make_unique<Process>(Process::Options{
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"},
+        {},
+        "",
+        "",
+        "/dev/null",
+        fds[1]});
     close(fds[1]);
     std::string number;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);

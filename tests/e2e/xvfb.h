@@ -11,8 +11,10 @@ namespace sledloop::e2e {
 
 class Xvfb {
   public:
-    // Nothing when the server did not come up; `error` says why.
-    static std::unique_ptr<Xvfb> start(std::string& error);
+    // Nothing when the server did not come up; `error` says why. `screen`
+    // is Xvfb's WIDTHxHEIGHTxDEPTH.
+    static std::unique_ptr<Xvfb> start(std::string& error,
+                                       const std::string& screen = "1280x1024x24");
     const std::string& display() const { return display_; }
 
   private:

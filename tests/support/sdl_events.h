@@ -28,12 +28,14 @@ inline SDL_Event mouseMotion(int x, int y) {
     return e;
 }
 
-inline SDL_Event keyPress(SDL_Keycode key, bool down) {
+// `mod`: the modifier keys held with it (KMOD_CTRL, KMOD_ALT...).
+inline SDL_Event keyPress(SDL_Keycode key, bool down, std::uint16_t mod = KMOD_NONE) {
     SDL_Event e{};
     e.key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = key;
     e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    e.key.keysym.mod = mod;
     return e;
 }
 

@@ -16,7 +16,7 @@ void push(SDL_Event e) {
 
 void WindowTest::SetUp() {
     std::string error;
-    window = GameWindow::open(error, &clock);
+    window = openWindow(error);
     ASSERT_TRUE(window) << error;
     window->pump();
 }
@@ -37,8 +37,8 @@ void WindowTest::moveTo(int x, int y) {
     push(sledloop::testing::mouseMotion(x, y));
 }
 
-void WindowTest::key(SDL_Keycode sym, bool down) {
-    push(sledloop::testing::keyPress(sym, down));
+void WindowTest::key(SDL_Keycode sym, bool down, std::uint16_t mod) {
+    push(sledloop::testing::keyPress(sym, down, mod));
 }
 
 void WindowTest::closeWindow() {

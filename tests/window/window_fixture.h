@@ -43,6 +43,10 @@ class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // How SetUp opens the window: on the test's clock, without settings.
+    virtual std::unique_ptr<GameWindow> openWindow(std::string& error) {
+        return GameWindow::open(error, &clock);
+    }
 
     // Events, pushed onto SDL's queue and delivered by pump().
     void pressAt(int x, int y, std::uint8_t button = SDL_BUTTON_LEFT, std::uint8_t clicks = 1);
@@ -52,7 +56,7 @@ class WindowTest : public ::testing::Test {
         releaseAt(x, y);
     }
     void moveTo(int x, int y);
-    void key(SDL_Keycode sym, bool down);
+    void key(SDL_Keycode sym, bool down, std::uint16_t mod = KMOD_NONE);
     void closeWindow();
 
     // Moves the clock on and delivers whatever falls due.

@@ -73,6 +73,11 @@ bool startVideo(std::string& error) {
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
+#if defined(_WIN32)
+    // Pixels that are pixels, and each monitor's own DPI: the game zooms by
+    // whole steps itself rather than being stretched blurry by the system.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+#endif
 #if defined(SDL_VIDEO_DRIVER_X11)
     // Before SDL's own handler, which hands errors on to the one it replaced.
     if (!defaultXErrorHandler) defaultXErrorHandler = XSetErrorHandler(tolerateLateWakeup);

@@ -76,12 +76,16 @@ WindowPtr createWindow(const PictureSet& pictures) {
     if (SurfacePtr icon = surfaceOf(pictures.windowIcon()))
         SDL_SetWindowIcon(window.get(), icon.get());
     restrictWindowButtons(window.get());
-    // The window's own pixels are made and first touched while the start-up
-    // jobs are still at work, rather than in the first frame.
-    SDL_Surface* pixels = SDL_GetWindowSurface(window.get());
+    return window;
+}
+
+// The window's own pixels are made and first touched while the start-up
+// jobs are still at work, rather than in the first frame; at the size of
+// the zoom it opens at. Throws std::runtime_error.
+void touchPixels(SDL_Window* window) {
+    SDL_Surface* pixels = SDL_GetWindowSurface(window);
     if (!pixels) throw std::runtime_error(SDL_GetError());
     SDL_FillRect(pixels, nullptr, 0);
-    return window;
 }
 
 }  // namespace
@@ -110,7 +114,7 @@ bool SdlSession::startVideo(std::string& error) {
 }
 
 std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock,
-                                             store::Settings* settings) {
+                                             store::Settings* settings, Desktop* desktop) {
     try {
         auto session = std::make_unique<SdlSession>();
         if (!session->startFonts(error)) return nullptr;
@@ -118,14 +122,17 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock,
         if (!session->startVideo(error)) return nullptr;
         setWindowHints();
         WindowPtr window = createWindow(PictureSet{});
+        std::unique_ptr<Desktop> ownDesktop = desktop ? nullptr : std::make_unique<SdlDesktop>();
+        WindowZoom zoom(window.get(), desktop ? *desktop : *ownDesktop, settings);
+        touchPixels(window.get());
         StartupJobs::Prepared ready = jobs.take();
         if (!ready.fonts) {
             error = ready.error;
             return nullptr;
         }
-        std::unique_ptr<GameWindow> w{new GameWindow(std::move(session), clock, settings,
-                                                     std::move(window), std::move(*ready.fonts),
-                                                     std::move(*ready.surface))};
+        std::unique_ptr<GameWindow> w{new GameWindow(
+            std::move(session), clock, settings, std::move(window), std::move(*ready.fonts),
+            std::move(*ready.surface), std::move(ownDesktop), zoom)};
         w->show();
         return w;
     } catch (const std::bad_alloc&) {
@@ -137,16 +144,20 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock,
 }
 
 GameWindow::GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, store::Settings* settings,
-                       WindowPtr window, FontSet fonts, DrawingSurface surface)
+                       WindowPtr window, FontSet fonts, DrawingSurface surface,
+                       std::unique_ptr<Desktop> ownDesktop, WindowZoom zoom)
     : session_(std::move(session)),
       ownClock_(clock ? nullptr : std::make_unique<SdlClock>()),
       clock_(clock ? clock : ownClock_.get()),
       settings_(settings),
       fonts_(std::move(fonts)),
       window_(std::move(window)),
+      ownDesktop_(std::move(ownDesktop)),
+      zoom_(zoom),
+      screen_(window_.get()),
       surface_(std::move(surface)),
       ops_(form_, surface_, timers_, pictures_),
-      painter_(window_.get(), pictures_, fonts_),
+      painter_(pictures_, fonts_),
       cursors_(pictures_),
       input_(form_, &cursors_, this),
       events_(&unconnected) {}
@@ -275,7 +286,13 @@ void GameWindow::deliverDueTicks() {
 void GameWindow::handle(const SDL_Event& event) {
     if (closed_) return;
     deliverDueTicks();
-    switch (input_.handle(event, outbox_)) {
+    // The zoom and fullscreen keys; the window's new size is drawn at once,
+    // before SDL tells of it.
+    if (zoom_.handle(event)) {
+        redraw_ = true;
+        return;
+    }
+    switch (input_.handle(screen_.toGame(event), outbox_)) {
         case Outcome::Close:
             closed_ = true;
             break;
@@ -328,7 +345,13 @@ void GameWindow::presentIfChanged() {
     if (redraw_) damage.addAll();
     redraw_ = false;
     if (damage.empty()) return;
-    painter_.present(form_, surface_, input_.command1Down(), overlay_, damage);
+    // The game's picture is composed in its own 957 x 651 pixels, with the
+    // player's layer over it, then scaled to the window and sent.
+    if (SDL_Surface* picture = screen_.picture(damage)) {
+        painter_.draw(picture, form_, surface_, input_.command1Down(), overlay_, damage);
+        screen_.send(damage);
+        cursors_.setZoom(screen_.placement().zoom);
+    }
     damage.clear();
 }
 
@@ -340,11 +363,30 @@ std::vector<std::uint32_t> GameWindow::readPixels() {
 
 std::vector<std::uint32_t> GameWindow::shownPixels() const {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kClient.w) * kClient.h);
-    if (const SDL_Surface* frame = painter_.frame())
+    if (const SDL_Surface* frame = screen_.shownPicture())
         SDL_ConvertPixels(kClient.w, kClient.h, frame->format->format, frame->pixels, frame->pitch,
                           SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                           kClient.w * static_cast<int>(sizeof(std::uint32_t)));
     return pixels;
+}
+
+GameWindow::WindowPixels GameWindow::readWindowPixels() {
+    redraw_ = true;
+    presentIfChanged();
+    return shownWindowPixels();
+}
+
+GameWindow::WindowPixels GameWindow::shownWindowPixels() const {
+    WindowPixels shown;
+    const SDL_Surface* pixels = screen_.windowPixels();
+    if (!pixels) return shown;
+    shown.width = pixels->w;
+    shown.height = pixels->h;
+    shown.argb.resize(static_cast<std::size_t>(shown.width) * shown.height);
+    SDL_ConvertPixels(shown.width, shown.height, pixels->format->format, pixels->pixels,
+                      pixels->pitch, SDL_PIXELFORMAT_ARGB8888, shown.argb.data(),
+                      shown.width * static_cast<int>(sizeof(std::uint32_t)));
+    return shown;
 }
 
 }  // namespace sledloop::sdl

@@ -13,6 +13,7 @@
 #include "platform/player/player_layer.h"
 #include "platform/sdl/clock.h"
 #include "platform/sdl/cursors.h"
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/drawing_surface.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/form_ops.h"
@@ -21,7 +22,9 @@
 #include "platform/sdl/overlay.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/picture_set.h"
+#include "platform/sdl/screen.h"
 #include "platform/sdl/sound_control.h"
+#include "platform/sdl/window_zoom.h"
 #include "platform/store/settings.h"
 
 namespace sledloop::sdl {
@@ -44,10 +47,12 @@ class SdlSession {
 class GameWindow final : private PlayerControls {
   public:
     // Opens the window, or returns nothing and says why in `error`. The clock
-    // (SDL's when null) and the player's settings (none: nothing is kept
-    // between runs, as in the tests) must outlive the window.
+    // (SDL's when null), the player's settings (none: nothing is kept
+    // between runs, as in the tests) and the desktop (SDL's when null) must
+    // outlive the window.
     static std::unique_ptr<GameWindow> open(std::string& error, Clock* clock = nullptr,
-                                            store::Settings* settings = nullptr);
+                                            store::Settings* settings = nullptr,
+                                            Desktop* desktop = nullptr);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -76,11 +81,20 @@ class GameWindow final : private PlayerControls {
     void pump();
 
     bool closed() const { return closed_; }
-    // The window as drawn now, ARGB, client size, row by row.
+    // The game's picture as drawn now, ARGB, 957 x 651, row by row, whatever
+    // the window's size.
     std::vector<std::uint32_t> readPixels();
-    // The window as last presented, without drawing anything anew: what the
-    // frames drawn in parts have left on the screen.
+    // The game's picture as last presented, without drawing anything anew:
+    // what the frames drawn in parts have left.
     std::vector<std::uint32_t> shownPixels() const;
+    // The window's own pixels at its size: as drawn now, and as last sent.
+    struct WindowPixels {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> argb;
+    };
+    WindowPixels readWindowPixels();
+    WindowPixels shownWindowPixels() const;
 
     // The player's layer: a pause, fast-forward, the help, the sound.
     bool paused() const { return gameClock_.paused(); }
@@ -96,13 +110,17 @@ class GameWindow final : private PlayerControls {
     const FormState& form() const { return form_; }
     const TimerScheduler& timers() const { return timers_; }
     PointerKind pointer() const { return cursors_.shown(); }
+    const Cursors& cursors() const { return cursors_; }
+    const WindowZoom& zoom() const { return zoom_; }
+    const Placement& placement() const { return screen_.placement(); }
     const FontChoice& fonts() const { return fonts_.choice(); }
     const PictureSet& pictures() const { return pictures_; }
     SDL_Window* sdlWindow() const { return window_.get(); }
 
   private:
     GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, store::Settings* settings,
-               WindowPtr window, FontSet fonts, DrawingSurface surface);
+               WindowPtr window, FontSet fonts, DrawingSurface surface,
+               std::unique_ptr<Desktop> ownDesktop, WindowZoom zoom);
     void show();
     // Every event goes to the game through here.
     void deliver(const Event& event);
@@ -121,6 +139,9 @@ class GameWindow final : private PlayerControls {
     PictureSet pictures_;
     FontSet fonts_;
     WindowPtr window_;
+    std::unique_ptr<Desktop> ownDesktop_;
+    WindowZoom zoom_;
+    Screen screen_;
     DrawingSurface surface_;
     FormState form_ = FormState::atOpen();
     TimerScheduler timers_;

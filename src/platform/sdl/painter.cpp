@@ -21,14 +21,9 @@ SurfacePtr viewOf(const Picture& picture, bool opaque) {
     return surface;
 }
 
-SDL_Rect rect(const Box& b) {
-    return {b.x, b.y, b.w, b.h};
-}
-
 }  // namespace
 
-Painter::Painter(SDL_Window* window, const PictureSet& pictures, const FontSet& fonts)
-    : window_(window), canvas_(fonts) {
+Painter::Painter(const PictureSet& pictures, const FontSet& fonts) : canvas_(fonts) {
     // Sprites are opaque: their black background hides what lies under them.
     for (int s = 0; s < 3; ++s)
         sprites_[s] = viewOf(pictures.sprite(static_cast<SpriteSource>(s)), true);
@@ -76,25 +71,15 @@ void Painter::compose(const FormState& form, const DrawingSurface& surface, bool
     drawOverlay(canvas_, overlay, iconViews_);
 }
 
-void Painter::present(const FormState& form, const DrawingSurface& surface, bool command1Down,
-                      const OverlayView& overlay, const Damage& damage) {
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
-    // A window surface made anew (or none to be had) holds none of the last frame.
-    const bool whole = damage.all() || target != target_;
+void Painter::draw(SDL_Surface* target, const FormState& form, const DrawingSurface& surface,
+                   bool command1Down, const OverlayView& overlay, const Damage& damage) {
     target_ = target;
-    if (!target_) return;
-    if (whole) {
+    if (damage.all()) {
         compose(form, surface, command1Down, overlay, kClient);
-        SDL_UpdateWindowSurface(window_);
         return;
     }
-    std::array<SDL_Rect, Damage::kMaxBoxes> rects;
-    int count = 0;
-    for (const Box& box : damage.boxes()) {
+    for (const Box& box : damage.boxes())
         compose(form, surface, command1Down, overlay, box);
-        rects[count++] = rect(box);
-    }
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
 }
 
 }  // namespace sledloop::sdl

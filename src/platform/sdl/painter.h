@@ -1,7 +1,7 @@
 // Draws Form1 back to front: the drawing surface, the lightweight elements
-// in their stacking order, then the panel and the palette frames over them.
-// It draws straight into the window's own pixels, and only where the screen
-// changed; only those parts are sent to the display.
+// in their stacking order, the panel and the palette frames over them, and
+// the player's layer over all. It draws the game's picture, in its own 957 x
+// 651 pixels, only where it changed; the Screen takes it to the window.
 #pragma once
 
 #include <array>
@@ -21,23 +21,19 @@ namespace sledloop::sdl {
 class Painter {
   public:
     // Throws std::runtime_error when SDL cannot hold the pictures.
-    Painter(SDL_Window* window, const PictureSet& pictures, const FontSet& fonts);
+    Painter(const PictureSet& pictures, const FontSet& fonts);
 
-    // Draws the damaged parts of the frame, the player's layer over them,
-    // and sends them to the display.
-    void present(const FormState& form, const DrawingSurface& surface, bool command1Down,
-                 const OverlayView& overlay, const Damage& damage);
-    // The window's pixels as last presented; null when the window has none.
-    SDL_Surface* frame() const { return target_; }
+    // Draws the damaged parts of the game's picture on `target`.
+    void draw(SDL_Surface* target, const FormState& form, const DrawingSurface& surface,
+              bool command1Down, const OverlayView& overlay, const Damage& damage);
 
   private:
     void compose(const FormState& form, const DrawingSurface& surface, bool command1Down,
                  const OverlayView& overlay, const Box& clip);
     void drawLightweights(const FormState& form);
 
-    SDL_Window* window_;
     Canvas canvas_;
-    SDL_Surface* target_ = nullptr;  // the window's pixels; SDL owns them
+    SDL_Surface* target_ = nullptr;  // the picture being drawn
     std::array<SurfacePtr, 3> sprites_;
     SurfacePtr title_;
     std::array<SurfacePtr, kSkillCount> icons_;

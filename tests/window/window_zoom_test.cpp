@@ -1,0 +1,522 @@
+// The window at any size: the zoom and fullscreen keys and what they keep,
+// the zoom the first start picks, the game's picture enlarged or shrunk in
+// the window's real pixels, and the mouse reaching the same control and the
+// same game pixel whatever the size. A desktop of the test's own stands for
+// the screen, which SDL's offscreen driver makes 1024 x 768.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/session.h"
+#include "platform/sdl/audio/mixer_sound.h"
+#include "platform/sdl/form_layout.h"
+#include "platform/sdl/placement.h"
+#include "support/scaled_picture.h"
+#include "support/temp_folder.h"
+#include "window/window_fixture.h"
+
+namespace sledloop::sdl::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using sledloop::testing::PictureBox;
+using sledloop::testing::PixelGrid;
+using Log = std::vector<std::string>;
+
+class TestDesktop final : public Desktop {
+  public:
+    Box usableArea(SDL_Window*) override { return area; }
+    int scale(SDL_Window*) override { return desktopScale; }
+
+    Box area{0, 0, 3840, 2160};  // room for 3x
+    int desktopScale = 1;
+};
+
+// The settings file of a player who has seen the help once (it would hold
+// the first run's game), in a folder of the test's own.
+class SettingsFolder {
+  public:
+    SettingsFolder() { std::ofstream(folder_.path() / "settings.txt") << "help_seen = yes\n"; }
+    // The settings as a new run of the game reads them.
+    store::Settings read() { return store::Settings(folder_.path(), log_); }
+    std::unique_ptr<store::Settings> open() {
+        return std::make_unique<store::Settings>(folder_.path(), log_);
+    }
+
+  private:
+    sledloop::testing::TempFolder folder_{"zoom"};
+    std::ostringstream log_;
+};
+
+GameWindow::WindowPixels windowSize(SDL_Window* window) {
+    GameWindow::WindowPixels size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    return size;
+}
+
+class ZoomTest : public RecordedWindowTest {
+  protected:
+    std::unique_ptr<GameWindow> openWindow(std::string& error) override {
+        settings_ = folder_.open();
+        return GameWindow::open(error, &clock, settings_.get(), &desktop_);
+    }
+    void TearDown() override {
+        game_.reset();
+        sound_.reset();
+        RecordedWindowTest::TearDown();
+        settings_.reset();
+    }
+
+    // The game's own handlers behind the recorded events.
+    void startGame() {
+        sound_.reset();
+        sound_ = MixerSound::open();
+        game_ = std::make_unique<GameSession>(window->ops(), *sound_);
+        events.next = game_.get();
+        window->load();
+        take();
+    }
+    const GameState& state() const { return game_->state(); }
+
+    // Ctrl (or another modifier) with a key, pressed and let go.
+    void press(SDL_Keycode sym, std::uint16_t mod) {
+        key(sym, true, mod);
+        key(sym, false, mod);
+        window->pump();
+    }
+    // The window's pixels now against the game's picture in `box`: the
+    // largest difference in any channel.
+    sledloop::testing::Difference shownAgainstGame(PictureBox box) {
+        const std::vector<std::uint32_t> game = window->readPixels();
+        const GameWindow::WindowPixels shown = window->readWindowPixels();
+        const std::vector<std::uint32_t> expected = sledloop::testing::expectedWindow(
+            {kClient.w, kClient.h, game}, shown.width, shown.height, box);
+        return sledloop::testing::difference({shown.width, shown.height, shown.argb}, expected);
+    }
+
+    TestDesktop desktop_;
+    SettingsFolder folder_;
+    std::unique_ptr<store::Settings> settings_;
+    std::unique_ptr<MixerSound> sound_;
+    std::unique_ptr<GameSession> game_;
+};
+
+TEST(PlacementTest, TheGameLiesCentredAtTheLargestWholeZoomOrShrunkToFitWhole) {
+    struct Case {
+        int w, h;
+        Box box;
+        int zoom;
+    };
+    const Case cases[] = {
+        {957, 651, {0, 0, 957, 651}, 1},
+        {1914, 1302, {0, 0, 1914, 1302}, 2},
+        {1200, 900, {121, 124, 957, 651}, 1},
+        {1024, 768, {33, 58, 957, 651}, 1},
+        {3840, 2160, {484, 103, 2871, 1953}, 3},  // 4x would be too tall
+        {1913, 1302, {478, 325, 957, 651}, 1},
+        {500, 400, {0, 30, 500, 340}, 0},  // as wide as the window
+        {957, 600, {37, 0, 882, 600}, 0},  // as high as the window
+        {957, 650, {1, 0, 955, 650}, 0},
+        {50, 651, {0, 308, 50, 34}, 0},
+        {1, 1, {0, 0, 1, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        const Placement p = Placement::within(c.w, c.h);
+        const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
+        EXPECT_EQ(p.zoom, c.zoom) << size;
+        EXPECT_EQ(p.box.x, c.box.x) << size;
+        EXPECT_EQ(p.box.y, c.box.y) << size;
+        EXPECT_EQ(p.box.w, c.box.w) << size;
+        EXPECT_EQ(p.box.h, c.box.h) << size;
+    }
+}
+
+TEST(PlacementTest, EveryWindowPixelOfThePictureMapsIntoTheGameAndTheMarginOutside) {
+    for (auto [w, h] :
+         {std::pair{957, 651}, std::pair{1914, 1302}, std::pair{3840, 2160}, std::pair{1200, 900},
+          std::pair{500, 400}, std::pair{957, 600}, std::pair{50, 651}}) {
+        const Placement p = Placement::within(w, h);
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        // Along the middle row and column: inside the box each window pixel
+        // lands in the game, in order, first and last pixel included; the
+        // pixels beside the box land off the game's client area.
+        auto along = [&](bool horizontal) {
+            const int from = horizontal ? p.box.x : p.box.y;
+            const int count = horizontal ? p.box.w : p.box.h;
+            const int game = horizontal ? kClient.w : kClient.h;
+            int last = -1;
+            for (int i = from - 1; i <= from + count; ++i) {
+                int x = horizontal ? i : p.box.x + p.box.w / 2;
+                int y = horizontal ? p.box.y + p.box.h / 2 : i;
+                p.toGame(x, y);
+                const int g = horizontal ? x : y;
+                if (i < from) {
+                    EXPECT_LT(g, 0) << size;
+                } else if (i == from + count) {
+                    EXPECT_GE(g, game) << size;
+                } else {
+                    EXPECT_GE(g, last) << size << " at " << i;
+                    EXPECT_LT(g, game) << size << " at " << i;
+                    if (i == from) {
+                        EXPECT_EQ(g, 0) << size;
+                    }
+                    if (i == from + count - 1) {
+                        EXPECT_GE(g, game - (game + count - 1) / count) << size;
+                    }
+                    last = g;
+                }
+            }
+        };
+        along(true);
+        along(false);
+        // The pointer at a corner of a control's window pixels is at a game
+        // pixel shown there, of the control at a whole zoom.
+        const Box shown = p.toWindow(kCommand1);
+        for (auto [wx, wy] : {std::pair{shown.x, shown.y},
+                              std::pair{shown.x + shown.w - 1, shown.y + shown.h - 1}}) {
+            int x = wx, y = wy;
+            p.toGame(x, y);
+            EXPECT_TRUE(p.toWindow({x, y, 1, 1}).contains(wx, wy)) << size << " at " << wx;
+            if (p.zoom > 0) {
+                EXPECT_TRUE(kCommand1.contains(x, y)) << size << " at " << wx;
+            }
+        }
+    }
+}
+
+TEST(PointerPictureTest, EnlargedPointersAreSharpSquaresWithTheirHotSpotInTheSameSquare) {
+    const PointerPicture one{iconPointerPicture(), 16, 16};
+    for (int zoom : {2, 3}) {
+        const PointerPicture big = enlarged(one, zoom);
+        ASSERT_EQ(big.image.width, 32 * zoom);
+        ASSERT_EQ(big.image.height, 32 * zoom);
+        int bad = 0;
+        for (int y = 0; y < big.image.height; ++y)
+            for (int x = 0; x < big.image.width; ++x)
+                bad += big.image.at(x, y) != one.image.at(x / zoom, y / zoom);
+        EXPECT_EQ(bad, 0) << zoom;
+        EXPECT_EQ(big.hotX / zoom, one.hotX) << zoom;
+        EXPECT_EQ(big.hotY / zoom, one.hotY) << zoom;
+    }
+}
+
+class StartZoomTest : public ::testing::Test {};
+
+TEST_F(StartZoomTest, ThePlayersZoomOrAtFirstTheDesktopsScaleNeverMoreThanFits) {
+    struct Case {
+        const char* what;
+        int saved;  // 0: nothing saved
+        int scale;
+        Box area;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a first start on an ordinary screen", 0, 1, {0, 0, 1920, 1080}, 1},
+        {"a first start at 200 %", 0, 2, {0, 0, 3840, 2160}, 2},
+        {"a first start at 400 % on a screen that holds 3x", 0, 4, {0, 0, 3840, 2160}, 3},
+        {"a first start at 200 % on a small screen", 0, 2, {0, 0, 1280, 1024}, 1},
+        {"a screen too small even for 1x", 0, 2, {0, 0, 800, 600}, 1},
+        {"the player chose 3", 3, 1, {0, 0, 3840, 2160}, 3},
+        {"the player chose 1 on a desktop at 200 %", 1, 2, {0, 0, 3840, 2160}, 1},
+        {"the player chose 16, the screen holds 3", 16, 1, {0, 0, 3840, 2160}, 3},
+    };
+    for (const Case& c : cases) {
+        SettingsFolder folder;
+        if (c.saved) folder.read().setZoom(c.saved);
+        TestDesktop desktop;
+        desktop.area = c.area;
+        desktop.desktopScale = c.scale;
+        std::unique_ptr<store::Settings> settings = folder.open();
+        sledloop::testing::ManualClock clock;
+        std::string error;
+        std::unique_ptr<GameWindow> window =
+            GameWindow::open(error, &clock, settings.get(), &desktop);
+        ASSERT_TRUE(window) << error;
+        window->pump();
+        const GameWindow::WindowPixels size = windowSize(window->sdlWindow());
+        EXPECT_EQ(window->zoom().zoom(), c.expected) << c.what;
+        EXPECT_EQ(size.width, 957 * c.expected) << c.what;
+        EXPECT_EQ(size.height, 651 * c.expected) << c.what;
+        EXPECT_EQ(window->placement().zoom, c.expected) << c.what;
+        EXPECT_EQ(window->cursors().zoom(), c.expected) << c.what;
+        // Only what the player chose is kept: the desktop may change its scale.
+        EXPECT_EQ(folder.read().zoom(), c.saved) << c.what;
+        EXPECT_FALSE(window->zoom().fullscreen()) << c.what;
+    }
+}
+
+TEST_F(ZoomTest, TheKeysZoomWithinWhatTheScreenHoldsAndTheSettingsKeepIt) {
+    struct Step {
+        const char* what;
+        SDL_Keycode sym;
+        std::uint16_t mod;
+        int zoom;
+        int saved;  // 0: none kept yet
+    };
+    const Step steps[] = {
+        {"= alone", SDLK_EQUALS, KMOD_NONE, 1, 0},
+        {"Ctrl =", SDLK_EQUALS, KMOD_LCTRL, 2, 2},
+        {"Ctrl keypad +", SDLK_KP_PLUS, KMOD_RCTRL, 3, 3},
+        {"Ctrl + at the limit", SDLK_PLUS, KMOD_LCTRL, 3, 3},
+        {"Ctrl -", SDLK_MINUS, KMOD_LCTRL, 2, 2},
+        {"- alone", SDLK_MINUS, KMOD_NONE, 2, 2},
+        {"Ctrl Alt - (not a zoom key)", SDLK_MINUS, KMOD_LCTRL | KMOD_LALT, 2, 2},
+        {"Ctrl keypad -", SDLK_KP_MINUS, KMOD_LCTRL, 1, 1},
+        {"Ctrl - at the limit", SDLK_MINUS, KMOD_LCTRL, 1, 1},
+        {"Ctrl Shift =", SDLK_EQUALS, KMOD_LCTRL | KMOD_LSHIFT, 2, 2},
+        {"Ctrl +", SDLK_PLUS, KMOD_LCTRL, 3, 3},
+        {"Ctrl 0", SDLK_0, KMOD_LCTRL, 1, 1},
+        {"Ctrl keypad 0 at 1x", SDLK_KP_0, KMOD_LCTRL, 1, 1},
+    };
+    for (const Step& s : steps) {
+        press(s.sym, s.mod);
+        const GameWindow::WindowPixels size = windowSize(window->sdlWindow());
+        EXPECT_EQ(window->zoom().zoom(), s.zoom) << s.what;
+        EXPECT_EQ(size.width, 957 * s.zoom) << s.what;
+        EXPECT_EQ(size.height, 651 * s.zoom) << s.what;
+        EXPECT_EQ(window->placement().zoom, s.zoom) << s.what;
+        EXPECT_EQ(folder_.read().zoom(), s.saved) << s.what;
+    }
+    EXPECT_EQ(take(), Log{}) << "no zoom key reaches the game";
+
+    // Where the screen holds less, the limit is lower.
+    desktop_.area = {0, 0, 2000, 1400};
+    for (int i = 0; i < 3; ++i)
+        press(SDLK_EQUALS, KMOD_LCTRL);
+    EXPECT_EQ(window->zoom().zoom(), 2);
+}
+
+TEST_F(ZoomTest, FullscreenTogglesWithF11AndAltEnterAndEnterAloneStillClicksStart) {
+    press(SDLK_EQUALS, KMOD_LCTRL);
+    ASSERT_EQ(window->zoom().zoom(), 2);
+    struct Step {
+        const char* what;
+        SDL_Keycode sym;
+        std::uint16_t mod;
+        bool fullscreen;
+        GameWindow::WindowPixels size;
+        PictureBox picture;
+    };
+    // SDL's offscreen screen is 1024 x 768: in fullscreen the game shows at
+    // 1x, centred, black around it.
+    const Step steps[] = {
+        {"F11", SDLK_F11, KMOD_NONE, true, {1024, 768, {}}, {33, 58, 957, 651}},
+        {"F11 again", SDLK_F11, KMOD_NONE, false, {1914, 1302, {}}, {0, 0, 1914, 1302}},
+        {"Alt Enter", SDLK_RETURN, KMOD_LALT, true, {1024, 768, {}}, {33, 58, 957, 651}},
+        {"Alt keypad Enter", SDLK_KP_ENTER, KMOD_RALT, false, {1914, 1302, {}}, {0, 0, 1914, 1302}},
+    };
+    for (const Step& s : steps) {
+        press(s.sym, s.mod);
+        EXPECT_EQ(window->zoom().fullscreen(), s.fullscreen) << s.what;
+        EXPECT_EQ((SDL_GetWindowFlags(window->sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                      SDL_WINDOW_FULLSCREEN_DESKTOP,
+                  s.fullscreen)
+            << s.what;
+        const GameWindow::WindowPixels size = windowSize(window->sdlWindow());
+        EXPECT_EQ(size.width, s.size.width) << s.what;
+        EXPECT_EQ(size.height, s.size.height) << s.what;
+        const sledloop::testing::Difference d = shownAgainstGame(s.picture);
+        EXPECT_EQ(d.worst, 0) << s.what << ": at " << d.where;
+        EXPECT_EQ(folder_.read().fullscreen(), s.fullscreen) << s.what;
+    }
+    EXPECT_EQ(take(), Log{}) << "Alt+Enter is not also Enter";
+    key(SDLK_RETURN, true);
+    key(SDLK_RETURN, false);
+    EXPECT_EQ(take(), Log{"button"});
+
+    // The next run opens as this one was left: zoom 2, in fullscreen.
+    press(SDLK_F11, KMOD_NONE);
+    window.reset();
+    std::string error;
+    window = openWindow(error);
+    ASSERT_TRUE(window) << error;
+    window->pump();
+    EXPECT_TRUE(window->zoom().fullscreen());
+    EXPECT_EQ(window->zoom().zoom(), 2);
+    const GameWindow::WindowPixels size = windowSize(window->sdlWindow());
+    EXPECT_EQ(size.width, 1024);
+    press(SDLK_F11, KMOD_NONE);
+    EXPECT_EQ(windowSize(window->sdlWindow()).width, 1914) << "back to its zoom";
+}
+
+// The same game, the same events (the mouse at the same game pixels), at 1x,
+// 2x and 3x: the same events reach the game, its picture is the same, and
+// the window shows it with every pixel a zoom x zoom square.
+TEST_F(ZoomTest, AtZoomTwoAndThreeTheWindowIsTheOneXPictureEnlargedAfterTheSameEvents) {
+    struct Run {
+        Log log;
+        std::vector<std::uint32_t> game;
+        GameWindow::WindowPixels parts;  // as the frames drawn in parts left it
+        GameWindow::WindowPixels shown;  // drawn whole
+    };
+    auto play = [&](int zoom) {
+        window.reset();
+        desktop_.desktopScale = zoom;  // the first start takes the desktop's scale
+        std::string error;
+        window = openWindow(error);
+        EXPECT_TRUE(window) << error;
+        Run run;
+        if (!window) return run;
+        window->connect(events);
+        window->pump();
+        EXPECT_EQ(window->placement().zoom, zoom);
+        startGame();
+        // Each game pixel at the last window pixel of its square.
+        const int last = zoom - 1;
+        auto clickGame = [&](int x, int y) { clickAt(x * zoom + last, y * zoom + last); };
+        clickGame(kCommand1.x + 10, kCommand1.y + 10);  // START
+        wait(12'000);
+        int k = -1;
+        for (int s = 1; s <= state().LastSantaIndex && k < 0; ++s)
+            if (state().SantaState[s] == StateWalkRight || state().SantaState[s] == StateWalkLeft)
+                k = s;
+        EXPECT_GT(k, 0) << "no santa walks at " << zoom << "x";
+        if (k > 0) {
+            const SpriteView& s = window->form().sprites[k];
+            moveTo(s.left * zoom, s.top * zoom);  // the sprite's first window pixel
+            window->pump();
+            pressAt((s.left + 31) * zoom + last, (s.top + 31) * zoom + last);  // its last
+            releaseAt((s.left + 31) * zoom + last, (s.top + 31) * zoom + last);
+        }
+        clickGame(kPalette[1].box.x, kPalette[1].box.y);   // ROCK, its first pixel
+        moveTo(kPalette[2].box.x * zoom - 1, 500 * zoom);  // just beside JUMP
+        wait(3'000);
+        window->pump();
+        run.log = take();
+        run.parts = window->shownWindowPixels();
+        run.game = window->readPixels();
+        run.shown = window->readWindowPixels();
+        events.next = nullptr;
+        game_.reset();
+        return run;
+    };
+    const Run one = play(1);
+    ASSERT_FALSE(one.log.empty());
+    EXPECT_TRUE(std::find(one.log.begin(), one.log.end(), "click Frame2") != one.log.end());
+    EXPECT_EQ(one.shown.argb, one.game) << "1x shows the game's own pixels";
+    for (int zoom : {2, 3}) {
+        const Run zoomed = play(zoom);
+        EXPECT_EQ(zoomed.log, one.log) << zoom << "x";
+        EXPECT_EQ(zoomed.game, one.game) << zoom << "x: the game's picture";
+        ASSERT_EQ(zoomed.shown.width, 957 * zoom);
+        ASSERT_EQ(zoomed.shown.height, 651 * zoom);
+        const sledloop::testing::Difference d = sledloop::testing::difference(
+            {zoomed.shown.width, zoomed.shown.height, zoomed.shown.argb},
+            sledloop::testing::expectedWindow({kClient.w, kClient.h, one.game}, 957 * zoom,
+                                              651 * zoom, {0, 0, 957 * zoom, 651 * zoom}));
+        EXPECT_EQ(d.worst, 0) << zoom << "x, at " << d.where;
+        EXPECT_TRUE(zoomed.parts.argb == zoomed.shown.argb) << zoom << "x: a stale part";
+    }
+}
+
+TEST_F(ZoomTest, AtEveryZoomTheMouseReachesTheSameControlsAndThePointersGrow) {
+    WindowOps& ops = window->ops();
+    ops.hideTitle();
+    ops.moveSprite(12, 600, 200);
+    ops.showSprite(12);
+    struct Case {
+        const char* what;
+        Box box;               // its first and last pixels are tried
+        const char* expected;  // nullptr: nothing delivered
+        PointerKind pointer;
+    };
+    const Case cases[] = {
+        {"Frame1", kPalette[0].box, "click Frame1", PointerKind::Arrow},
+        {"USE(1)", kPalette[1].stock, "click Frame2", PointerKind::IBeam},
+        {"Frame4's icon box", kPalette[3].icon, "click Frame4", PointerKind::Arrow},
+        {"the panel between two frames",
+         {kPalette[0].box.x + 89, 560, 7, 1},
+         nullptr,
+         PointerKind::Arrow},
+        {"santa(12)", {600, 200, 32, 32}, "press santa(12)", PointerKind::Icon},
+        {"the field", {0, 0, 300, 300}, nullptr, PointerKind::Reticle},
+    };
+    for (int zoom : {1, 2, 3}) {
+        while (window->zoom().zoom() < zoom)
+            press(SDLK_EQUALS, KMOD_LCTRL);
+        ASSERT_EQ(window->placement().zoom, zoom);
+        take();
+        for (const Case& c : cases) {
+            for (auto [x, y] :
+                 {std::pair{c.box.x * zoom, c.box.y * zoom},
+                  std::pair{(c.box.x + c.box.w) * zoom - 1, (c.box.y + c.box.h) * zoom - 1}}) {
+                moveTo(x, y);
+                window->pump();
+                EXPECT_EQ(window->pointer(), c.pointer) << c.what << " at " << zoom << "x";
+                Log hover = take();
+                if (c.pointer == PointerKind::Icon) {
+                    EXPECT_EQ(hover, Log{"hover santa(12)"}) << zoom << "x";
+                }
+                clickAt(x, y);
+                EXPECT_EQ(take(), c.expected ? Log{c.expected} : Log{})
+                    << c.what << " at " << zoom << "x, " << x << "," << y;
+            }
+        }
+        // One window pixel off the sprite is off it.
+        clickAt(600 * zoom - 1, 200 * zoom);
+        EXPECT_EQ(take(), Log{}) << zoom << "x";
+
+        // The game's own pointers grow with the zoom, hot spot with them.
+        for (PointerKind kind : {PointerKind::Reticle, PointerKind::Icon}) {
+            const PointerPicture* p = window->cursors().picture(kind);
+            ASSERT_TRUE(p);
+            EXPECT_EQ(p->image.width, 32 * zoom);
+            EXPECT_EQ(p->hotX / zoom, 16) << zoom << "x";
+            EXPECT_EQ(p->hotY / zoom, 16) << zoom << "x";
+        }
+        const PointerPicture& reticle = window->pictures().reticle();
+        EXPECT_EQ(window->cursors().picture(PointerKind::Reticle)->image.pixels,
+                  enlarged(reticle, zoom).image.pixels);
+    }
+}
+
+// A window manager may give the window any size: the game runs on, the
+// whole of it in sight, at the largest whole zoom that fits or shrunk,
+// centred, black around; the mouse still finds its controls, and frames
+// drawn in parts leave what a whole redraw gives.
+TEST_F(ZoomTest, AnyImposedSizeKeepsTheWholeGameInSightAndPlayable) {
+    startGame();
+    clickAt(kCommand1.x + 10, kCommand1.y + 10);
+    wait(12'000);
+    struct Case {
+        int w, h;
+        PictureBox box;
+        int tolerance;  // the shrunk picture is rounded once more than the reference
+    };
+    const Case cases[] = {
+        {500, 400, {0, 30, 500, 340}, 1},        {957, 600, {37, 0, 882, 600}, 1},
+        {50, 651, {0, 308, 50, 34}, 1},          {1200, 900, {121, 124, 957, 651}, 0},
+        {3840, 2160, {484, 103, 2871, 1953}, 0}, {957, 651, {0, 0, 957, 651}, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
+        const int ticks = state().ClockTicks;
+        SDL_SetWindowSize(window->sdlWindow(), c.w, c.h);
+        wait(2'000);
+        EXPECT_EQ(state().ClockTicks, ticks + 2) << size << ": the stage goes on";
+        EXPECT_EQ(window->zoom().zoom(), 1) << size << ": the player's zoom stays";
+        sledloop::testing::Difference d = shownAgainstGame(c.box);
+        EXPECT_LE(d.worst, c.tolerance) << size << " at " << d.where;
+
+        // Parts drawn as the santas walk leave the window a whole frame gives.
+        wait(1'500);
+        const GameWindow::WindowPixels parts = window->shownWindowPixels();
+        const GameWindow::WindowPixels whole = window->readWindowPixels();
+        ASSERT_EQ(parts.argb.size(), whole.argb.size()) << size;
+        EXPECT_TRUE(parts.argb == whole.argb) << size << ": a stale part";
+
+        // The mouse: ROCK's frame where it is shown, nothing in the margin.
+        take();
+        const Placement p = window->placement();
+        const Box rock = p.toWindow(kPalette[1].box);
+        clickAt(rock.x + rock.w / 2, rock.y + rock.h / 2);
+        if (c.box.x > 0 || c.box.y > 0)
+            clickAt(c.box.x > 0 ? 0 : c.w / 2, c.box.y > 0 ? 0 : c.h / 2);
+        EXPECT_EQ(take(), Log{"click Frame2"}) << size;
+    }
+    EXPECT_EQ(window->readWindowPixels().argb, window->readPixels())
+        << "back at its size, the game's own pixels";
+}
+
+}  // namespace
+}  // namespace sledloop::sdl::testing
