@@ -114,7 +114,9 @@ class DiskMixer : public ::testing::Test {
         // as a sound card would; 0 would race through the sounds faster than
         // the test can act on them.
         sledloop::testing::setEnv("SDL_DISKAUDIODELAY", nullptr);
-        sound_ = MixerSound::open(log_);
+        // As the game has them: the working directory (the scratch folder),
+        // then beside the program, then the installed data folder.
+        sound_ = MixerSound::open(log_, {{}, besidePath(), installedPath()});
         ASSERT_TRUE(sound_->audible()) << log_.str();
         EXPECT_EQ(log_.str(), "");
         int rate = 0;
@@ -133,6 +135,8 @@ class DiskMixer : public ::testing::Test {
     void TearDown() override { sound_.reset(); }
 
     std::filesystem::path outputPath() const { return scratch_.path() / "mixed.raw"; }
+    std::filesystem::path besidePath() const { return scratch_.path() / "beside"; }
+    std::filesystem::path installedPath() const { return scratch_.path() / "installed"; }
 
     static void writeLevels(const std::filesystem::path& name,
                             std::initializer_list<std::pair<int, double>> steps) {
