@@ -18,9 +18,8 @@ class PlayerHome {
     // who has already closed the help once.
     explicit PlayerHome(bool helpSeen)
         : root_(std::filesystem::path(::testing::TempDir()) /
-                ("home-" + std::string(::testing::UnitTest::GetInstance()
-                                           ->current_test_info()
-                                           ->name()))) {
+                ("home-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(config());
         std::filesystem::create_directories(data());

@@ -50,8 +50,8 @@ void drawSign(Canvas& canvas, const Box& box, int slot, FontRole role, std::stri
     canvas.fill(box, kSignBack);
     canvas.outline(box, kSignText);
     const Canvas::Text& t = canvas.rendered(slot, role, kSignText, std::string(text));
-    canvas.text(slot, role, kSignText, std::string(text), {box.x, box.y + (box.h - t.h) / 2, box.w, t.h},
-                Align::Center);
+    canvas.text(slot, role, kSignText, std::string(text),
+                {box.x, box.y + (box.h - t.h) / 2, box.w, t.h}, Align::Center);
 }
 
 void drawHelp(Canvas& canvas, const std::array<SDL_Surface*, kSkillCount>& icons) {
@@ -107,7 +107,8 @@ void drawOverlay(Canvas& canvas, const OverlayView& view,
         drawSign(canvas, kStageLine, StageLine, FontRole::HelpBold, view.stageLine);
     }
     if (view.fastForward) drawSign(canvas, kFastSign, FastSign, FontRole::HelpBold, ">> x3");
-    if (view.paused && !view.help) drawSign(canvas, kPausedSign, PausedSign, FontRole::Sign, "PAUSED");
+    if (view.paused && !view.help)
+        drawSign(canvas, kPausedSign, PausedSign, FontRole::Sign, "PAUSED");
     if (view.help) drawHelp(canvas, icons);
 }
 
