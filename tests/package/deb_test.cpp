@@ -179,6 +179,8 @@ TEST_F(DebPackage, TheInstalledGameStartedAnywherePlaysWithItsSounds) {
     ASSERT_EQ(seen.failure, "");
     EXPECT_EQ(seen.width, 957);
     EXPECT_EQ(seen.height, 651);
+    EXPECT_TRUE(closeBoxOnly(seen.motifFunctions))
+        << (seen.motifFunctions ? *seen.motifFunctions : 0) << ": _MOTIF_WM_HINTS functions";
     EXPECT_TRUE(seen.titleAtFirst) << "the title picture covers the field at first";
     EXPECT_TRUE(seen.bricks) << "no border after START";
     ASSERT_TRUE(seen.status) << "the game did not end when its window was closed";

@@ -90,6 +90,8 @@ StageOneSeen playStageOne(const StageOneRun& run, const std::string& display) {
     }
     seen.width = shot->width;
     seen.height = shot->height;
+    if (const std::optional<e2e::WindowFacts> facts = x11->facts(window))
+        seen.motifFunctions = facts->motifFunctions;
     const pictures::Image& wall = pictures::tile(Tile::WALL);
     seen.titleAtFirst = !shows(*shot, wall, 0, 96);
 

@@ -29,8 +29,9 @@ struct StageOneRun {
 
 struct StageOneSeen {
     int width = 0, height = 0;
-    bool titleAtFirst = false;  // the title picture covers the field before START
-    bool bricks = false;        // the border of stage 1 after START
+    std::optional<unsigned long> motifFunctions;  // what the window lets the window manager offer
+    bool titleAtFirst = false;                    // the title picture covers the field before START
+    bool bricks = false;                          // the border of stage 1 after START
     std::optional<e2e::ExitStatus> status;
     std::string errors;   // standard error, less SDL's notes on its disk driver
     int loudest = 0;      // the loudest sample the game played
@@ -38,6 +39,12 @@ struct StageOneSeen {
 };
 
 StageOneSeen playStageOne(const StageOneRun& run, const std::string& display);
+
+// A close box, and no minimize or maximize: the window has one size.
+inline bool closeBoxOnly(const std::optional<unsigned long>& functions) {
+    constexpr unsigned long kMove = 4, kMinimize = 8, kMaximize = 16, kClose = 32;
+    return functions && (*functions & (kMove | kMinimize | kMaximize | kClose)) == (kMove | kClose);
+}
 
 // A Windows path on Wine's drive Z:, which is the root of this file system.
 std::string winePath(const std::filesystem::path& path);

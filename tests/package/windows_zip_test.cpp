@@ -203,6 +203,8 @@ TEST_F(WindowsZip, TheGamePlaysUnderWineFromAnotherFolder) {
     ASSERT_EQ(seen.failure, "");
     EXPECT_EQ(seen.width, 957);
     EXPECT_EQ(seen.height, 651);
+    EXPECT_TRUE(closeBoxOnly(seen.motifFunctions))
+        << (seen.motifFunctions ? *seen.motifFunctions : 0) << ": _MOTIF_WM_HINTS functions";
     EXPECT_TRUE(seen.titleAtFirst) << "the title picture covers the field at first";
     EXPECT_TRUE(seen.bricks) << "no border after START";
     ASSERT_TRUE(seen.status) << "the game did not end when its window was closed";
@@ -210,6 +212,45 @@ TEST_F(WindowsZip, TheGamePlaysUnderWineFromAnotherFolder) {
     EXPECT_EQ(seen.status->code, 0);
     EXPECT_EQ(seen.errors, "");
     EXPECT_GT(seen.loudest, 1000) << "the whistle of START was not heard";
+}
+
+// A windowed program has no console: a game that cannot start says why in a
+// message box, and on standard error for whoever asked for it.
+TEST_F(WindowsZip, WithoutItsFontsTheGameSaysWhyInAMessageBoxAndOnStandardError) {
+    fs::remove(game_ / "ipagp.ttf");
+    fs::remove(game_ / "DejaVuSans.ttf");
+    std::string error;
+    const auto xvfb = e2e::Xvfb::start(error);
+    ASSERT_TRUE(xvfb) << error;
+    const WineSessionOfItsOwn session;
+    const fs::path elsewhere = scratch_.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    const fs::path errors = scratch_.path() / "stderr.txt";
+    e2e::Process game({{kWineRun, (game_ / "sledloop.exe").string()},
+                       {{"DISPLAY", xvfb->display()}},
+                       elsewhere.string(),
+                       "",
+                       errors.string(),
+                       -1});
+    const e2e::RunResult box =
+        e2e::runProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^sledloop$"},
+                        xvfb->display(), std::chrono::seconds(60));
+    ASSERT_TRUE(box.status && box.status->exited && box.status->code == 0)
+        << "no message box; the game said: " << slurp(errors);
+    std::string said = slurp(errors);
+    said.erase(std::remove(said.begin(), said.end(), '\r'), said.end());
+    EXPECT_EQ(said,
+              "sledloop: cannot open the window: no usable font (neither IPAPGothic nor DejaVu "
+              "Sans is installed)\n");
+    // The box's own button ends it, and the game with status 1.
+    ASSERT_TRUE(e2e::runProgram(
+                    {"xdotool", "key", "--window", box.out.substr(0, box.out.find('\n')), "Return"},
+                    xvfb->display(), std::chrono::seconds(10))
+                    .status);
+    const std::optional<e2e::ExitStatus> status = game.wait(std::chrono::seconds(20));
+    ASSERT_TRUE(status) << "the game did not end when its message box was closed";
+    EXPECT_TRUE(status->exited);
+    EXPECT_EQ(status->code, 1);
 }
 
 }  // namespace
