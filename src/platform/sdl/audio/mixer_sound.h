@@ -65,7 +65,7 @@ class MixerSound final : public SoundCalls, public SoundControl {
 
     MixerSound(bool audible, std::vector<std::filesystem::path> folders)
         : audible_(audible), folders_(std::move(folders)) {}
-    std::shared_ptr<Mix_Chunk> wave(std::string_view file);
+    std::shared_ptr<Mix_Chunk> wave(std::string_view name);
 
     bool audible_;
     std::vector<std::filesystem::path> folders_;
