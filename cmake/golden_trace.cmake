@@ -1,13 +1,17 @@
 # Plays one stage script through sledloop-replay and diffs the whole output
 # with the golden trace committed beside it; with UPDATE=ON writes it anew.
 #   cmake -DREPLAY=... -DSCRIPT=.../stageN.txt -DWORK=... [-DUPDATE=ON] -P golden_trace.cmake
+# EMULATOR (its words joined by "|") runs the tool of a cross build: Wine
+# runs the Windows one, whose output must be the same to the byte.
 cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 string(REGEX REPLACE "\\.txt$" ".trace" golden "${SCRIPT}")
 get_filename_component(name "${golden}" NAME)
 set(actual "${WORK}/${name}")
 file(MAKE_DIRECTORY "${WORK}")
 
-execute_process(COMMAND "${REPLAY}" "${SCRIPT}" OUTPUT_FILE "${actual}" RESULT_VARIABLE status)
+execute_process(COMMAND ${emulator} "${REPLAY}" "${SCRIPT}" OUTPUT_FILE "${actual}"
+                RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "sledloop-replay ${SCRIPT} exited with ${status}")
 endif()

@@ -12,7 +12,7 @@
 # never in the host's /usr.
 #
 # When Wine is installed, programs built here run through
-# scripts/windows/wine-run, so ctest runs the Windows test programs as they
+# scripts/wine-run, so ctest runs the Windows test programs as they
 # are.
 
 set(CMAKE_SYSTEM_NAME Windows)
@@ -55,7 +55,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Run the built programs (tests, try_run) under Wine when it is here.
 if(EXISTS /usr/lib/wine/wine64)
   get_filename_component(_sledloop_wine_run
-      "${CMAKE_CURRENT_LIST_DIR}/../../scripts/windows/wine-run" ABSOLUTE)
+      "${CMAKE_CURRENT_LIST_DIR}/../../scripts/wine-run" ABSOLUTE)
   if(SLEDLOOP_WINDOWS_DEPS)
     set(CMAKE_CROSSCOMPILING_EMULATOR
         "${_sledloop_wine_run};--deps;${SLEDLOOP_WINDOWS_DEPS}")

@@ -2,14 +2,14 @@
 // virtual clock, the tool's exit statuses and the stage scripts.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "replay/script.h"
+#include "support/system.h"
 
 namespace sledloop::replay {
 namespace {
@@ -201,18 +201,21 @@ struct ToolRun {
 ToolRun runTool(const std::string& args, const std::string& input = "") {
     // Test cases run as processes of their own, side by side: names of their own.
     static int calls = 0;
-    const std::string stem = ::testing::TempDir() + "replay_" + std::to_string(::getpid()) + "_" +
+    const std::string stem = ::testing::TempDir() + "replay_" +
+                             std::to_string(sledloop::testing::processId()) + "_" +
                              std::to_string(++calls);
     const std::string in = stem + ".in", out = stem + ".out", err = stem + ".err";
     std::ofstream(in, std::ios::binary) << input;
-    const std::string command =
-        std::string(SLEDLOOP_REPLAY) + " " + args + " <" + in + " >" + out + " 2>" + err;
-    const int raw = std::system(command.c_str());
+    std::vector<std::string> argv{SLEDLOOP_REPLAY};
+    std::istringstream words(args);
+    for (std::string word; words >> word;)
+        argv.push_back(word);
+    const int status = sledloop::testing::runProgram(argv, {in, out, err});
     auto slurp = [](const std::string& path) {
         std::ifstream f(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
     };
-    ToolRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    ToolRun run{status, slurp(out), slurp(err)};
     for (const std::string& path : {in, out, err})
         std::remove(path.c_str());
     return run;

@@ -1,25 +1,31 @@
 #!/bin/sh
-# Installs the build into a scratch prefix and checks that the desktop entry
-# starts the installed game in the folder that holds its wave files.
-#   check_install.sh BUILD WAVE...
+# Installs the build into a scratch prefix and checks what a desktop needs of
+# it: the desktop entry starting the installed game, the wave files in the
+# data folder where the game finds them from its own place, the icons and
+# the metainfo. (tests/package plays the installed copy.)
+#   check_install.sh BUILD APP_ID BINDIR WAVE...
 set -eu
 build=$1
-shift
+app_id=$2
+bindir=$3
+shift 3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-entry=$prefix/share/applications/sledloop.desktop
-[ -f "$entry" ] || { echo "no desktop entry" >&2; exit 1; }
+entry=$prefix/share/applications/$app_id.desktop
+[ -f "$entry" ] || { echo "no desktop entry $app_id.desktop" >&2; exit 1; }
 exec_path=$(sed -n 's/^Exec=//p' "$entry")
-work_dir=$(sed -n 's/^Path=//p' "$entry")
-[ "$exec_path" = "$prefix/bin/sledloop" ] || { echo "Exec=$exec_path" >&2; exit 1; }
+[ "$exec_path" = "$prefix/$bindir/sledloop" ] || { echo "Exec=$exec_path" >&2; exit 1; }
 [ -x "$exec_path" ] || { echo "$exec_path is not a program" >&2; exit 1; }
-[ "$work_dir" = "$prefix/share/sledloop" ] || { echo "Path=$work_dir" >&2; exit 1; }
+# The game finds its sounds wherever it is started: no working directory.
+! grep -q '^Path=' "$entry" || { echo "the entry sets Path=" >&2; exit 1; }
 for wave in "$@"; do
-    head -c 4 "$work_dir/$wave" | grep -q RIFF || { echo "$wave missing" >&2; exit 1; }
+    head -c 4 "$prefix/share/sledloop/$wave" | grep -q RIFF || { echo "$wave missing" >&2; exit 1; }
 done
 for size in 16 32 48; do
     [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/sledloop.png" ] ||
         { echo "no ${size}px icon" >&2; exit 1; }
 done
+grep -q "<id>$app_id</id>" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+    { echo "no metainfo for $app_id" >&2; exit 1; }

@@ -13,6 +13,7 @@
 #include "pictures/picture_checks.h"
 #include "pictures/pictures.h"
 #include "pictures/png_file.h"
+#include "support/system.h"
 
 namespace sledloop::pictures {
 namespace {
@@ -23,7 +24,7 @@ std::optional<Image> readPng(const fs::path& path) {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+    if (!png_image_begin_read_from_file(&png, path.string().c_str())) return std::nullopt;
     png.format = PNG_FORMAT_RGBA;
     std::vector<png_byte> rgba(PNG_IMAGE_SIZE(png));
     if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) {
@@ -54,7 +55,7 @@ TEST_F(PngFiles, WritePngKeepsEveryPixelAndItsAlpha) {
     for (const Image* picture :
          {&tile(Tile::Picture3), &sprite(SpriteSource::santa0), &reticle().image}) {
         const fs::path file = dir_ / "picture.png";
-        writePng(file, *picture);
+        writePng(file.string(), *picture);
         const auto back = readPng(file);
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(*back, *picture);
@@ -87,9 +88,9 @@ TEST(DocsPictures, AreTheGamesPicturesOfToday) {
 }
 
 TEST_F(PngFiles, TheToolWritesEveryPictureAndTheContactSheet) {
-    const std::string command =
-        std::string(SLEDLOOP_PICTURES_TOOL) + " '" + dir_.string() + "' > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_EQ(sledloop::testing::runProgram({SLEDLOOP_PICTURES_TOOL, dir_.string()},
+                                            {"", sledloop::testing::kNullDevice, ""}),
+              0);
     for (const NamedPicture& p : allPictures()) {
         const auto back = readPng(dir_ / (std::string(p.name) + ".png"));
         ASSERT_TRUE(back.has_value()) << p.name;
@@ -102,8 +103,9 @@ TEST_F(PngFiles, TheToolWritesEveryPictureAndTheContactSheet) {
 }
 
 TEST_F(PngFiles, TheToolWantsAFolder) {
-    const std::string command = std::string(SLEDLOOP_PICTURES_TOOL) + " 2> /dev/null";
-    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_NE(sledloop::testing::runProgram({SLEDLOOP_PICTURES_TOOL},
+                                            {"", "", sledloop::testing::kNullDevice}),
+              0);
 }
 
 }  // namespace

@@ -89,14 +89,22 @@ class GameOnXWith : public ::testing::TestWithParam<Fault> {
         std::string pattern = (fs::temp_directory_path() / "sledloop-fault-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         workDir_ = pattern;
+        // The game looks beside itself for its sounds after the working
+        // directory: a copy of it in a folder of its own has none there.
+        pattern = (fs::temp_directory_path() / "sledloop-fault-bin-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        program_ = fs::path(pattern) / "sledloop";
+        fs::copy_file(SLEDLOOP_BIN, program_);
     }
     void TearDown() override {
         std::error_code ignored;
         fs::remove_all(workDir_, ignored);
+        fs::remove_all(program_.parent_path(), ignored);
     }
 
     std::unique_ptr<e2e::Xvfb> xvfb_;
     fs::path workDir_;
+    fs::path program_;
 };
 
 TEST_P(GameOnXWith, PlaysAndClosesWithStatusZero) {
@@ -112,7 +120,7 @@ TEST_P(GameOnXWith, PlaysAndClosesWithStatusZero) {
     env.insert(fault.env.begin(), fault.env.end());
     const e2e::PlayerHome home(/*helpSeen=*/true);
     env.merge(home.env());
-    Process game({{SLEDLOOP_BIN}, env, workDir_.string(), "", errors, -1});
+    Process game({{program_.string()}, env, workDir_.string(), "", errors, -1});
 
     const RunResult search =
         runProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^sledloop$"},

@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <array>
 #include <cstdint>
@@ -22,6 +21,7 @@
 
 #include "platform/sdl/audio/mixer_sound.h"
 #include "sound/sound_test_support.h"
+#include "support/system.h"
 
 namespace sledloop::test {
 
@@ -99,6 +99,8 @@ inline const std::vector<std::string_view> kNotCommands{
     "play \"../tune.wav\"",
     "play \"./tune.wav\"",
     "stop \"..\"",
+    "play \"..\\tune.wav\"",
+    "play \"C:tune.wav\"",
     std::string_view("play \"tune.wav\0\"", 16),
     std::string_view("stop \"tune.wav\0\"", 16),
 };
@@ -106,13 +108,15 @@ inline const std::vector<std::string_view> kNotCommands{
 class DiskMixer : public ::testing::Test {
   protected:
     void SetUp() override {
-        ::setenv("SDL_AUDIODRIVER", "disk", 1);
-        ::setenv("SDL_DISKAUDIOFILE", outputPath().c_str(), 1);
+        sledloop::testing::setEnv("SDL_AUDIODRIVER", "disk");
+        sledloop::testing::setEnv("SDL_DISKAUDIOFILE", outputPath().string().c_str());
         // Left unset, the driver waits one buffer's worth of time per buffer,
         // as a sound card would; 0 would race through the sounds faster than
         // the test can act on them.
-        ::unsetenv("SDL_DISKAUDIODELAY");
-        sound_ = MixerSound::open(log_);
+        sledloop::testing::setEnv("SDL_DISKAUDIODELAY", nullptr);
+        // As the game has them: the working directory (the scratch folder),
+        // then beside the program, then the installed data folder.
+        sound_ = MixerSound::open(log_, {{}, besidePath(), installedPath()});
         ASSERT_TRUE(sound_->audible()) << log_.str();
         EXPECT_EQ(log_.str(), "");
         int rate = 0;
@@ -131,6 +135,8 @@ class DiskMixer : public ::testing::Test {
     void TearDown() override { sound_.reset(); }
 
     std::filesystem::path outputPath() const { return scratch_.path() / "mixed.raw"; }
+    std::filesystem::path besidePath() const { return scratch_.path() / "beside"; }
+    std::filesystem::path installedPath() const { return scratch_.path() / "installed"; }
 
     static void writeLevels(const std::filesystem::path& name,
                             std::initializer_list<std::pair<int, double>> steps) {

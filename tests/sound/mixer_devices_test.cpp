@@ -56,7 +56,7 @@ class OtherDriver : public ::testing::Test {
 };
 
 TEST_F(OtherDriver, NoDeviceGivesOneLineThenSilence) {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    sledloop::testing::setEnv("SDL_AUDIODRIVER", "no-such-driver");
     std::ostringstream log;
     auto sound = MixerSound::open(log);
     EXPECT_FALSE(sound->audible());
@@ -73,7 +73,7 @@ TEST_F(OtherDriver, NoDeviceGivesOneLineThenSilence) {
 
 // Whatever this machine has, or lacks, for sound.
 TEST_F(OtherDriver, DefaultDeviceSaysAtMostOneLine) {
-    ::unsetenv("SDL_AUDIODRIVER");
+    sledloop::testing::setEnv("SDL_AUDIODRIVER", nullptr);
     ::testing::internal::CaptureStderr();
     auto sound = MixerSound::open();
     playEverything(*sound);
@@ -89,7 +89,7 @@ TEST_F(OtherDriver, DefaultDeviceSaysAtMostOneLine) {
 }
 
 TEST_F(OtherDriver, DummyDeviceTakesEveryCallQuietly) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sledloop::testing::setEnv("SDL_AUDIODRIVER", "dummy");
     std::ostringstream log;
     auto sound = MixerSound::open(log);
     EXPECT_TRUE(sound->audible());

@@ -30,6 +30,34 @@ TEST_F(DiskMixer, EffectSoundsAtOnceInFullAndNothingElse) {
     EXPECT_EQ(trimmed(musicRuns(0)), std::vector<Stretch>{}) << describe(musicRuns(0));
 }
 
+// The working directory first, so that a player's own sounds there win; then
+// the folders after it, in order.
+TEST_F(DiskMixer, ASoundIsTakenFromTheFirstFolderThatHasIt) {
+    std::filesystem::create_directories(besidePath());
+    std::filesystem::create_directories(installedPath());
+    const struct {
+        std::filesystem::path write;  // where x.wav is written before the call
+        int level;                    // what x.wav holds there
+    } kSteps[] = {
+        {installedPath(), kShortEffect},
+        {besidePath(), kLongEffect},
+        {"", kShortEffect},
+    };
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.write.string());
+        const double seconds = step.level == kLongEffect ? kLongSeconds : kShortSeconds;
+        writeLevels(step.write / "x.wav", {{step.level, seconds}});
+        const std::size_t start = mark();
+        sound_->playEffect("x.wav");
+        const auto heard =
+            out_.waitFor(start, [](std::int16_t s) { return effectPart(s).value_or(0) != 0; });
+        ASSERT_TRUE(heard);
+        EXPECT_EQ(effectPart(out_.samples()[*heard]), step.level);
+        // Played out before the next call, whose first sound is then its own.
+        settle(*heard + framesOf(seconds));
+    }
+}
+
 TEST_F(DiskMixer, NewEffectCutsTheOneStillSounding) {
     const std::size_t start = mark();
     sound_->playEffect("long.wav");

@@ -1,7 +1,5 @@
 #include "sound/sound_test_support.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -9,15 +7,14 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/system.h"
 #include "wavegen/wave_file.h"
 
 namespace sledloop::test {
 
-ScratchDir::ScratchDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "sledloop-sound-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+ScratchDir::ScratchDir()
+    : path_(sledloop::testing::makeScratchDir("sledloop-sound")),
+      previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(path_);
 }
 

@@ -1,6 +1,5 @@
 // The six wave files that the build synthesizes beside the game.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "sound/sound_test_support.h"
+#include "support/system.h"
 
 namespace sledloop::test {
 namespace {
@@ -168,15 +168,15 @@ TEST(GameSounds, MusicRisesFromSilenceAndEndsQuiet) {
     EXPECT_LT(loudest(wave->seconds() - 0.05, wave->seconds()), 330);
 }
 
-int run(const std::string& arguments) {
-    const int status =
-        std::system((std::string("'") + SLEDLOOP_WAVEGEN + "' " + arguments).c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+int run(const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{SLEDLOOP_WAVEGEN};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return sledloop::testing::runProgram(argv, {"", "", sledloop::testing::kNullDevice});
 }
 
 TEST(Wavegen, WritesTheSameFilesEveryTime) {
     ScratchDir scratch;
-    ASSERT_EQ(run("'" + scratch.path().string() + "'"), 0);
+    ASSERT_EQ(run({scratch.path().string()}), 0);
     for (const auto& sound : kGameSounds) {
         const auto again = readBytes(scratch.path() / sound.name);
         EXPECT_FALSE(again.empty()) << sound.name;
@@ -191,8 +191,8 @@ TEST(Wavegen, WritesTheSameFilesEveryTime) {
 
 TEST(Wavegen, FailsWithoutAFolderToWriteTo) {
     ScratchDir scratch;
-    EXPECT_NE(run("no-such-folder 2>/dev/null"), 0);
-    EXPECT_NE(run("2>/dev/null"), 0);
+    EXPECT_NE(run({"no-such-folder"}), 0);
+    EXPECT_NE(run({}), 0);
     EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
 }
 

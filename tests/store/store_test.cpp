@@ -9,6 +9,7 @@
 #include "platform/store/folders.h"
 #include "platform/store/key_value_file.h"
 #include "platform/store/settings.h"
+#include "support/system.h"
 #include "support/temp_folder.h"
 
 namespace sledloop::store {
@@ -162,40 +163,57 @@ TEST_F(StoreTest, SettingsInAFolderThatCannotBeWrittenSayItOnce) {
     EXPECT_EQ(said.rfind("sledloop: settings are not kept: ", 0), 0u) << said;
 }
 
+struct FoldersCase {
+    const char *home, *config, *data;
+    const char *wantConfig, *wantData;  // nullptr: no folders at all
+};
+
+void expectFolders(const FoldersCase& c) {
+    const std::optional<Folders> folders = playerFolders();
+    if (!c.wantConfig) {
+        EXPECT_FALSE(folders);
+        return;
+    }
+    ASSERT_TRUE(folders);
+    EXPECT_EQ(folders->config, fs::path(c.wantConfig));
+    EXPECT_EQ(folders->data, fs::path(c.wantData));
+}
+
+#if defined(_WIN32)
+// APPDATA alone, for settings and progress both; XDG's variables mean nothing here.
 TEST(Folders, FromTheEnvironment) {
-    struct Case {
-        const char *home, *config, *data;
-        const char *wantConfig, *wantData;  // nullptr: no folders at all
+    const FoldersCase cases[] = {
+        {"C:\\Users\\p\\AppData\\Roaming", "C:\\cfg", nullptr,
+         "C:\\Users\\p\\AppData\\Roaming\\sledloop", "C:\\Users\\p\\AppData\\Roaming\\sledloop"},
+        {"relative", nullptr, nullptr, nullptr, nullptr},
+        {nullptr, "C:\\cfg", "C:\\dat", nullptr, nullptr},
     };
-    const Case cases[] = {
+    for (const FoldersCase& c : cases) {
+        SCOPED_TRACE(c.home ? c.home : "-");
+        sledloop::testing::setEnv("APPDATA", c.home);
+        sledloop::testing::setEnv("XDG_CONFIG_HOME", c.config);
+        sledloop::testing::setEnv("XDG_DATA_HOME", c.data);
+        expectFolders(c);
+    }
+}
+#else
+TEST(Folders, FromTheEnvironment) {
+    const FoldersCase cases[] = {
         {"/home/p", nullptr, nullptr, "/home/p/.config/sledloop", "/home/p/.local/share/sledloop"},
         {"/home/p", "/cfg", "/dat", "/cfg/sledloop", "/dat/sledloop"},
         {"/home/p", "relative", "", "/home/p/.config/sledloop", "/home/p/.local/share/sledloop"},
         {nullptr, "/cfg", "/dat", "/cfg/sledloop", "/dat/sledloop"},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
     };
-    auto put = [](const char* name, const char* value) {
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    };
-    for (const Case& c : cases) {
+    for (const FoldersCase& c : cases) {
         SCOPED_TRACE(std::string(c.home ? c.home : "-") + " " + (c.config ? c.config : "-"));
-        put("HOME", c.home);
-        put("XDG_CONFIG_HOME", c.config);
-        put("XDG_DATA_HOME", c.data);
-        const std::optional<Folders> folders = playerFolders();
-        if (!c.wantConfig) {
-            EXPECT_FALSE(folders);
-            continue;
-        }
-        ASSERT_TRUE(folders);
-        EXPECT_EQ(folders->config, fs::path(c.wantConfig));
-        EXPECT_EQ(folders->data, fs::path(c.wantData));
+        sledloop::testing::setEnv("HOME", c.home);
+        sledloop::testing::setEnv("XDG_CONFIG_HOME", c.config);
+        sledloop::testing::setEnv("XDG_DATA_HOME", c.data);
+        expectFolders(c);
     }
 }
+#endif
 
 }  // namespace
 }  // namespace sledloop::store

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/sdl/fonts.h"
+#include "support/system.h"
 #include "window/window_fixture.h"
 
 namespace sledloop::sdl::testing {
@@ -79,17 +80,12 @@ class ScopedEnv {
     void set(const char* name, const char* value) {
         const char* old = std::getenv(name);
         saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
+        sledloop::testing::setEnv(name, value);
     }
     ~ScopedEnv() {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second)
-                setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                unsetenv(it->first.c_str());
+            sledloop::testing::setEnv(it->first.c_str(),
+                                      it->second ? it->second->c_str() : nullptr);
         }
     }
 
@@ -98,6 +94,9 @@ class ScopedEnv {
 };
 
 TEST(NoDisplay, TheWindowRefusesToOpenUnseen) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows always has its display (and Wine sets DISPLAY for itself)";
+#endif
     struct Case {
         const char* driver;
         const char* display;

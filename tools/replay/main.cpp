@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "replay/binary_stdio.h"
 #include "replay/script.h"
 
 namespace {
@@ -17,9 +18,21 @@ bool writeOut(const std::string& text) {
     return text.empty() || std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
 }
 
+// One line, newline and all, whatever bytes it holds; false at the end of
+// the input or on a read error.
+bool readLine(std::FILE* in, std::string& line) {
+    line.clear();
+    for (int c; (c = std::getc(in)) != EOF;) {
+        line.push_back(static_cast<char>(c));
+        if (c == '\n') return true;
+    }
+    return !line.empty() && !std::ferror(in);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    sledloop::replay::useBinaryStdio();
     if (argc > 2) {
         std::fputs(kUsage, stderr);
         return 2;
@@ -37,13 +50,11 @@ int main(int argc, char** argv) {
     }
 
     sledloop::replay::Script script;
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
+    std::string buffer;
     int status = 0;
     for (;;) {
         errno = 0;
-        const ssize_t length = ::getline(&buffer, &capacity, in);
-        if (length < 0) {
+        if (!readLine(in, buffer)) {
             if (std::ferror(in)) {
                 std::fflush(stdout);
                 std::fprintf(stderr, "sledloop-replay: %s: %s\n", name,
@@ -52,7 +63,7 @@ int main(int argc, char** argv) {
             }
             break;
         }
-        std::string_view line(buffer, static_cast<std::size_t>(length));
+        std::string_view line(buffer);
         if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
         const auto step = script.feed(line);
         if (!writeOut(script.takeOutput())) {
@@ -67,7 +78,6 @@ int main(int argc, char** argv) {
         }
         if (step == sledloop::replay::Script::Step::Stop) break;
     }
-    std::free(buffer);
     if (!fromStdin) std::fclose(in);
     if (std::fflush(stdout) != 0 && status == 0) status = 1;
     return status;

@@ -7,9 +7,10 @@
 
 namespace sledloop::sdl {
 
-// Starts the video subsystem on X11 or Wayland. SDL's offscreen and dummy
-// drivers count only when SDL_VIDEODRIVER names them: otherwise SDL would
-// fall back to them without a display and the game would run unseen.
+// Starts the video subsystem on the system's display: X11 or Wayland on
+// Linux, Windows' own. SDL's offscreen and dummy drivers count only when
+// SDL_VIDEODRIVER names them: otherwise SDL would fall back to them without a
+// display and the game would run unseen.
 bool startVideo(std::string& error);
 
 // A fixed window: close box only, no minimize or maximize, where the window

@@ -23,7 +23,8 @@ struct FontChoice {
     FontFace ui;          // the button
 };
 
-// Asks fontconfig; nothing when not even the fallback is installed.
+// Asks the system (fonts_fontconfig.cpp, fonts_windows.cpp); nothing when
+// not even the fallback is there.
 std::optional<FontChoice> chooseFonts();
 
 enum class FontRole {

@@ -85,6 +85,7 @@ KeyValueFile KeyValueFile::load(const fs::path& path, Found* found, std::string*
             return *file;
         }
     }
+    in.close();  // Windows renames no file that is open
     fs::path aside = path;
     aside += ".bad-" + utcNow("%Y%m%d-%H%M%S");
     fs::rename(path, aside, ec);

@@ -2,14 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
-#include <sys/stat.h>
 
 #include <array>
 #include <cstring>
 #include <optional>
+#include <system_error>
 
 #include "platform/sdl/audio/music_command.h"
+#include "platform/sdl/audio/quiet_device.h"
 
 namespace sledloop {
 
@@ -23,32 +23,6 @@ constexpr std::size_t kMaxCachedWaves = 16;
 
 // SDL_mixer is one per process; a second MixerSound would close it under the first.
 bool mixerTaken = false;
-
-// Without a sound card, ALSA's library prints a screenful of its own before
-// SDL gives up; our one line says the same. Quiet only while the device opens,
-// and only where SDL has loaded ALSA.
-class QuietAlsa {
-  public:
-    QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD)) {
-        if (library_ == nullptr) return;
-        setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
-        if (setHandler_ != nullptr) setHandler_(&ignore);
-    }
-    ~QuietAlsa() {
-        if (setHandler_ != nullptr) setHandler_(nullptr);  // back to ALSA's own
-        if (library_ != nullptr) dlclose(library_);
-    }
-    QuietAlsa(const QuietAlsa&) = delete;
-    QuietAlsa& operator=(const QuietAlsa&) = delete;
-
-  private:
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    using SetHandler = int (*)(Handler);
-    static void ignore(const char*, int, const char*, int, const char*, ...) {}
-
-    void* library_;
-    SetHandler setHandler_ = nullptr;
-};
 
 void freeChunk(Mix_Chunk* chunk) {
     Mix_FreeChunk(chunk);
@@ -75,15 +49,16 @@ std::shared_ptr<Mix_Chunk> loadWave(const std::string& file) {
 
 }  // namespace
 
-std::unique_ptr<MixerSound> MixerSound::open(std::ostream& log) {
+std::unique_ptr<MixerSound> MixerSound::open(std::ostream& log,
+                                             std::vector<std::filesystem::path> folders) {
     const auto silent = [&log](std::string_view reason) {
         log << "sledloop: no sound: " << (reason.empty() ? "unknown reason" : reason) << '\n';
-        return std::unique_ptr<MixerSound>(new MixerSound(false));
+        return std::unique_ptr<MixerSound>(new MixerSound(false, {}));
     };
     if (mixerTaken) return silent("the mixer is already in use");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(SDL_GetError());
     const bool opened = [] {
-        const QuietAlsa quiet;
+        const QuietDevice quiet;
         return Mix_OpenAudioDevice(
                    kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
@@ -98,7 +73,7 @@ std::unique_ptr<MixerSound> MixerSound::open(std::ostream& log) {
     // any other broken file.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     mixerTaken = true;
-    return std::unique_ptr<MixerSound>(new MixerSound(true));
+    return std::unique_ptr<MixerSound>(new MixerSound(true, std::move(folders)));
 }
 
 MixerSound::~MixerSound() {
@@ -113,15 +88,22 @@ MixerSound::~MixerSound() {
     mixerTaken = false;
 }
 
-std::shared_ptr<Mix_Chunk> MixerSound::wave(const std::string& file) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
-    const FileStamp stamp{
-        .device = info.st_dev,
-        .inode = info.st_ino,
-        .size = info.st_size,
-        .modifiedNs = info.st_mtim.tv_sec * 1'000'000'000LL + info.st_mtim.tv_nsec,
-    };
+std::shared_ptr<Mix_Chunk> MixerSound::wave(std::string_view name) {
+    namespace fs = std::filesystem;
+    // SDL takes file names in UTF-8 on every system.
+    const fs::path bare(std::u8string(name.begin(), name.end()));
+    std::error_code error;
+    fs::path path;
+    for (const fs::path& folder : folders_) {
+        path = folder / bare;
+        if (fs::exists(path, error)) break;
+        path.clear();
+    }
+    if (path.empty() || !fs::is_regular_file(path, error)) return nullptr;
+    const FileStamp stamp{fs::file_size(path, error), fs::last_write_time(path, error)};
+    if (error) return nullptr;
+    const std::u8string utf8 = path.u8string();
+    const std::string file(utf8.begin(), utf8.end());
     auto found = waves_.find(file);
     if (found != waves_.end() && found->second.stamp == stamp) return found->second.chunk;
     if (found == waves_.end()) {
@@ -136,7 +118,7 @@ std::shared_ptr<Mix_Chunk> MixerSound::wave(const std::string& file) {
 
 void MixerSound::playEffect(std::string_view file) {
     if (!audible_ || !isBareFileName(file)) return;
-    auto chunk = wave(std::string(file));
+    auto chunk = wave(file);
     // Playing on the busy channel cuts the effect that is still sounding.
     if (chunk && Mix_PlayChannel(kEffectChannel, chunk.get(), 0) == kEffectChannel) {
         effect_ = std::move(chunk);
@@ -153,7 +135,7 @@ void MixerSound::sendMusicCommand(std::string_view command) {
     }
     // Opened once: while it stays open, the music is not read again.
     if (!music_ || parsed->file != musicFile_) {
-        auto chunk = wave(std::string(parsed->file));
+        auto chunk = wave(parsed->file);
         if (!chunk) return;
         Mix_HaltChannel(kMusicChannel);
         music_ = std::move(chunk);

@@ -10,11 +10,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/ports.h"
 #include "platform/sdl/sound_control.h"
@@ -27,8 +30,11 @@ class MixerSound final : public SoundCalls, public SoundControl {
   public:
     // Opens SDL's audio subsystem and the mixer. When that fails (no device, or
     // another MixerSound holds the mixer) the object is a silent sink and `log`
-    // gets one line that says why.
-    static std::unique_ptr<MixerSound> open(std::ostream& log = std::cerr);
+    // gets one line that says why. A sound is looked up by its bare name in
+    // `folders`, in order, the first that holds it winning; an empty path is
+    // the working directory at the time the sound is played.
+    static std::unique_ptr<MixerSound> open(std::ostream& log = std::cerr,
+                                            std::vector<std::filesystem::path> folders = {{}});
 
     ~MixerSound() override;
     MixerSound(const MixerSound&) = delete;
@@ -48,10 +54,8 @@ class MixerSound final : public SoundCalls, public SoundControl {
   private:
     // Tells a file's versions apart: a player may swap a sound while the game runs.
     struct FileStamp {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        std::int64_t size = 0;
-        std::int64_t modifiedNs = 0;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified;
         friend bool operator==(const FileStamp&, const FileStamp&) = default;
     };
     struct CachedWave {
@@ -59,10 +63,12 @@ class MixerSound final : public SoundCalls, public SoundControl {
         std::shared_ptr<Mix_Chunk> chunk;  // null: this version does not play
     };
 
-    explicit MixerSound(bool audible) : audible_(audible) {}
-    std::shared_ptr<Mix_Chunk> wave(const std::string& file);
+    MixerSound(bool audible, std::vector<std::filesystem::path> folders)
+        : audible_(audible), folders_(std::move(folders)) {}
+    std::shared_ptr<Mix_Chunk> wave(std::string_view name);
 
     bool audible_;
+    std::vector<std::filesystem::path> folders_;
     std::map<std::string, CachedWave, std::less<>> waves_;
     // Kept alive for as long as they may sound, whatever happens to the cache.
     std::shared_ptr<Mix_Chunk> effect_;

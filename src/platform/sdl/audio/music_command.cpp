@@ -3,8 +3,9 @@
 namespace sledloop {
 
 bool isBareFileName(std::string_view name) {
+    // Windows takes a backslash for a folder and "C:" for a drive, too.
     return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+           name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
 }
 
 std::optional<MusicCommand> parseMusicCommand(std::string_view command) {

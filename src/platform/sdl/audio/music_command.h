@@ -18,7 +18,7 @@ struct MusicCommand {
 // else is no command.
 std::optional<MusicCommand> parseMusicCommand(std::string_view command);
 
-// A file of the working directory: not empty, no folder part, no NUL, not "." or "..".
+// A file name alone: not empty, no folder or drive part, no NUL, not "." or "..".
 bool isBareFileName(std::string_view name);
 
 }  // namespace sledloop

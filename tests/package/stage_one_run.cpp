@@ -1,0 +1,126 @@
+#include "package/stage_one_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "e2e/x11_capture.h"
+#include "pictures/pictures.h"
+#include "platform/sdl/form_layout.h"
+#include "support/pixels.h"
+
+namespace sledloop::package {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool ran(const e2e::RunResult& r) {
+    return r.status && r.status->exited && r.status->code == 0;
+}
+
+bool shows(const e2e::Capture& c, const pictures::Image& p, int left, int top, int width = 32) {
+    return sledloop::testing::shows({c.width, c.height, c.argb}, p, left, top, width);
+}
+
+// What SDL says on standard error whenever its disk driver is chosen.
+std::string withoutDiskDriverNotes(const std::string& text) {
+    std::istringstream lines(text);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("CRITICAL: ")) kept += line + "\n";
+    }
+    return kept;
+}
+
+int loudestSample(const std::filesystem::path& raw) {
+    std::ifstream in(raw, std::ios::binary);
+    int loudest = 0;
+    for (char bytes[2]; in.read(bytes, 2);) {
+        const auto sample = static_cast<std::int16_t>(static_cast<std::uint16_t>(
+            static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[1]) << 8));
+        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    }
+    return loudest;
+}
+
+}  // namespace
+
+std::string winePath(const std::filesystem::path& path) {
+    std::string windows = "Z:" + std::filesystem::absolute(path).string();
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    return windows;
+}
+
+StageOneSeen playStageOne(const StageOneRun& run, const std::string& display) {
+    StageOneSeen seen;
+    const std::filesystem::path errors = run.workDir / "stderr.txt";
+    std::map<std::string, std::optional<std::string>> env{
+        {"DISPLAY", display},
+        {"SDL_VIDEODRIVER", std::nullopt},
+        {"WAYLAND_DISPLAY", std::nullopt},
+        {"SDL_AUDIODRIVER", "disk"},
+        {"SDL_DISKAUDIOFILE", run.audioFileForTheGame},
+        // No message bus for libdbus to start on our X server.
+        {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (run.workDir / "no-bus").string()}};
+    for (const auto& [name, value] : run.env)
+        env[name] = value;
+    e2e::Process game({run.argv, env, run.workDir.string(), "", errors.string(), -1});
+
+    const e2e::RunResult search =
+        e2e::runProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^sledloop$"},
+                        display, std::chrono::seconds(run.windowSeconds));
+    if (!ran(search)) {
+        seen.failure = "no window appeared; the game said: " + e2e::readFile(errors.string());
+        return seen;
+    }
+    const unsigned long window = std::stoul(search.out);
+    auto x11 = e2e::X11Connection::open(display);
+    if (!x11) {
+        seen.failure = "cannot open the display " + display;
+        return seen;
+    }
+    std::optional<e2e::Capture> shot = x11->capture(window);
+    if (!shot) {
+        seen.failure = "cannot capture the window";
+        return seen;
+    }
+    seen.width = shot->width;
+    seen.height = shot->height;
+    if (const std::optional<e2e::WindowFacts> facts = x11->facts(window))
+        seen.motifFunctions = facts->motifFunctions;
+    const pictures::Image& wall = pictures::tile(Tile::WALL);
+    seen.titleAtFirst = !shows(*shot, wall, 0, 96);
+
+    const int x = sdl::kCommand1.x + sdl::kCommand1.w / 2;
+    const int y = sdl::kCommand1.y + sdl::kCommand1.h / 2;
+    if (!ran(e2e::runProgram({"xdotool", "mousemove", "--window", std::to_string(window),
+                              std::to_string(x), std::to_string(y), "click", "1"},
+                             display, 10s))) {
+        seen.failure = "xdotool could not click START";
+        return seen;
+    }
+    // The border: a full wall tile at the left and 29 columns of one at the right.
+    for (const auto end = std::chrono::steady_clock::now() + 20s;
+         !seen.bricks && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(100ms)) {
+        shot = x11->capture(window);
+        seen.bricks = shot && shows(*shot, wall, 0, 96) && shows(*shot, wall, 928, 96, 29);
+    }
+    // The whistle of START has sounded by now; the music follows.
+    std::this_thread::sleep_for(2s);
+
+    if (!x11->requestClose(window)) {
+        seen.failure = "cannot send the close request";
+        return seen;
+    }
+    seen.status = game.wait(20s);
+    seen.errors = withoutDiskDriverNotes(e2e::readFile(errors.string()));
+    seen.loudest = loudestSample(run.audioFile);
+    return seen;
+}
+
+}  // namespace sledloop::package
