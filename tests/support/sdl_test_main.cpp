@@ -5,9 +5,13 @@
 
 #include <cstdlib>
 
+#include "support/system.h"
+
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
-    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
+    for (const auto& [name, driver] : {std::pair{"SDL_VIDEODRIVER", "offscreen"},
+                                       std::pair{"SDL_AUDIODRIVER", "dummy"}}) {
+        if (std::getenv(name) == nullptr) sledloop::testing::setEnv(name, driver);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
