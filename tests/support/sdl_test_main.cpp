@@ -8,8 +8,8 @@
 #include "support/system.h"
 
 int main(int argc, char** argv) {
-    for (const auto& [name, driver] : {std::pair{"SDL_VIDEODRIVER", "offscreen"},
-                                       std::pair{"SDL_AUDIODRIVER", "dummy"}}) {
+    for (const auto& [name, driver] :
+         {std::pair{"SDL_VIDEODRIVER", "offscreen"}, std::pair{"SDL_AUDIODRIVER", "dummy"}}) {
         if (std::getenv(name) == nullptr) sledloop::testing::setEnv(name, driver);
     }
     ::testing::InitGoogleTest(&argc, argv);
