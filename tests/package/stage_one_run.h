@@ -4,6 +4,8 @@
 // that what the game played can be heard afterwards.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -44,6 +46,25 @@ StageOneSeen playStageOne(const StageOneRun& run, const std::string& display);
 inline bool closeBoxOnly(const std::optional<unsigned long>& functions) {
     constexpr unsigned long kMove = 4, kMinimize = 8, kMaximize = 16, kClose = 32;
     return functions && (*functions & (kMove | kMinimize | kMaximize | kClose)) == (kMove | kClose);
+}
+
+// What a player sees of a shipped game that plays as it should: its window
+// at its size with a close box only, the title, then stage 1's bricks after
+// START with its whistle heard, and a close that ends it with status 0 and
+// nothing on standard error.
+inline void expectPlayedWhole(const StageOneSeen& seen) {
+    ASSERT_EQ(seen.failure, "");
+    EXPECT_EQ(seen.width, 957);
+    EXPECT_EQ(seen.height, 651);
+    EXPECT_TRUE(closeBoxOnly(seen.motifFunctions))
+        << (seen.motifFunctions ? *seen.motifFunctions : 0) << ": _MOTIF_WM_HINTS functions";
+    EXPECT_TRUE(seen.titleAtFirst) << "the title picture covers the field at first";
+    EXPECT_TRUE(seen.bricks) << "no border after START";
+    ASSERT_TRUE(seen.status) << "the game did not end when its window was closed";
+    EXPECT_TRUE(seen.status->exited);
+    EXPECT_EQ(seen.status->code, 0);
+    EXPECT_EQ(seen.errors, "");
+    EXPECT_GT(seen.loudest, 1000) << "the whistle of START was not heard";
 }
 
 // A Windows path on Wine's drive Z:, which is the root of this file system.

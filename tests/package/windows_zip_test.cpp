@@ -200,18 +200,7 @@ TEST_F(WindowsZip, TheGamePlaysUnderWineFromAnotherFolder) {
         {kWineRun, (game_ / "sledloop.exe").string()}, {}, elsewhere, winePath(audio), audio};
     run.windowSeconds = 60;
     const StageOneSeen seen = playStageOne(run, xvfb->display());
-    ASSERT_EQ(seen.failure, "");
-    EXPECT_EQ(seen.width, 957);
-    EXPECT_EQ(seen.height, 651);
-    EXPECT_TRUE(closeBoxOnly(seen.motifFunctions))
-        << (seen.motifFunctions ? *seen.motifFunctions : 0) << ": _MOTIF_WM_HINTS functions";
-    EXPECT_TRUE(seen.titleAtFirst) << "the title picture covers the field at first";
-    EXPECT_TRUE(seen.bricks) << "no border after START";
-    ASSERT_TRUE(seen.status) << "the game did not end when its window was closed";
-    EXPECT_TRUE(seen.status->exited);
-    EXPECT_EQ(seen.status->code, 0);
-    EXPECT_EQ(seen.errors, "");
-    EXPECT_GT(seen.loudest, 1000) << "the whistle of START was not heard";
+    expectPlayedWhole(seen);
 }
 
 // A windowed program has no console: a game that cannot start says why in a
