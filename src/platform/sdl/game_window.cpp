@@ -195,6 +195,15 @@ void GameWindow::deliver(const Event& event) {
     events_->deliver(event);
     // Fast-forward lasts to the end of the stage.
     if (fastForward() && atRest(timers_)) setFastForward(false);
+    // Only an event can change the stage START starts next, or what is known of it.
+    if (player_) showOverlay([&](OverlayView& view) { view.stageLine = player_->stageLine(); });
+}
+
+template <typename Change>
+void GameWindow::showOverlay(Change change) {
+    OverlayView before = overlay_;
+    change(overlay_);
+    overlayChanges(before, overlay_, [this](const Box& box) { ops_.damage().add(box); });
 }
 
 void GameWindow::setPaused(bool paused) {
@@ -202,17 +211,19 @@ void GameWindow::setPaused(bool paused) {
     deliverDueTicks();  // what fell due before the pause comes first
     gameClock_.setPaused(paused, clock_->nowMs());
     if (sound_) sound_->setMusicPaused(paused);
+    showOverlay([paused](OverlayView& view) { view.paused = paused; });
 }
 
 void GameWindow::setFastForward(bool on) {
     gameClock_.setSpeed(on ? kFastForward : 1, clock_->nowMs());
+    showOverlay([on](OverlayView& view) { view.fastForward = on; });
 }
 
 // The game is held while the help is shown, and goes on afterwards unless
 // the player had paused it.
 void GameWindow::showHelp(bool shown) {
-    if (shown == help_) return;
-    help_ = shown;
+    if (shown == overlay_.help) return;
+    showOverlay([shown](OverlayView& view) { view.help = shown; });
     if (shown) {
         pausedBeforeHelp_ = paused();
         setPaused(true);
@@ -337,11 +348,6 @@ int GameWindow::run() {
 
 void GameWindow::presentIfChanged() {
     Damage& damage = ops_.damage();
-    OverlayView overlay{paused(), fastForward(), help_, player_ ? player_->stageLine() : ""};
-    if (!(overlay == overlay_)) {
-        overlayChanges(overlay, overlay_, [&damage](const Box& box) { damage.add(box); });
-        overlay_ = std::move(overlay);
-    }
     if (redraw_) damage.addAll();
     redraw_ = false;
     if (damage.empty()) return;

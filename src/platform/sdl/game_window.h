@@ -99,7 +99,7 @@ class GameWindow final : private PlayerControls {
     // The player's layer: a pause, fast-forward, the help, the sound.
     bool paused() const { return gameClock_.paused(); }
     bool fastForward() const { return gameClock_.speed() > 1; }
-    bool helpShown() const override { return help_; }
+    bool helpShown() const override { return overlay_.help; }
     bool muted() const { return muted_; }
     const OverlayView& overlay() const { return overlay_; }
     // Real milliseconds until game time reaches `game`; nothing while paused.
@@ -128,6 +128,9 @@ class GameWindow final : private PlayerControls {
     void setPaused(bool paused);
     void setFastForward(bool on);
     void showHelp(bool shown);
+    // Changes what the player's layer shows, and has the parts it changed drawn anew.
+    template <typename Change>
+    void showOverlay(Change change);
     void deliverDueTicks();
     void handle(const SDL_Event& event);
     void presentIfChanged();
@@ -161,7 +164,6 @@ class GameWindow final : private PlayerControls {
     SoundControl* sound_ = nullptr;
     GameClock gameClock_;
     OverlayView overlay_;
-    bool help_ = false;
     bool pausedBeforeHelp_ = false;
     bool muted_ = false;
     bool loaded_ = false;

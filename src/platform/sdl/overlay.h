@@ -15,8 +15,6 @@ struct OverlayView {
     bool fastForward = false;
     bool help = false;
     std::string stageLine;  // empty: not shown
-
-    friend bool operator==(const OverlayView&, const OverlayView&) = default;
 };
 
 // Between the top two floors, where the banner stands at rest.
