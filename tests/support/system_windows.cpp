@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <cstdio>
+
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
@@ -86,12 +88,23 @@ int runProgram(const std::vector<std::string>& argv, const Redirects& redirects)
     startup.hStdOutput = out.get(STD_OUTPUT_HANDLE);
     startup.hStdError = err.get(STD_ERROR_HANDLE);
     PROCESS_INFORMATION child{};
-    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &child))
+    // Under Wine a start now and then fails while its server is busy: that
+    // is the emulator's, not the program's, so it is tried again.
+    bool started = false;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        if (attempt > 0) Sleep(200);
+        started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                 nullptr, &startup, &child);
+    }
+    if (!started) {
+        std::fprintf(stderr, "cannot start %s: error %lu\n", argv[0].c_str(), GetLastError());
         return -1;
+    }
     WaitForSingleObject(child.hProcess, INFINITE);
     DWORD status = 0;
     const bool known = GetExitCodeProcess(child.hProcess, &status);
+    if (!known)
+        std::fprintf(stderr, "no exit status of %s: error %lu\n", argv[0].c_str(), GetLastError());
     CloseHandle(child.hThread);
     CloseHandle(child.hProcess);
     return known ? static_cast<int>(status) : -1;
