@@ -64,20 +64,15 @@ void drawHelp(Canvas& canvas, const std::array<SDL_Surface*, kSkillCount>& icons
     int slot = HelpLines;
     for (const HelpLine& line : kHelpLines) {
         switch (line.kind) {
-            case Kind::Heading: {
-                const std::string text(line.text);
-                const Canvas::Text& t = canvas.rendered(slot, FontRole::Sign, kHelpHeading, text);
-                canvas.text(slot, FontRole::Sign, kHelpHeading, text, {left, y, width, t.h},
-                            Align::Left);
-                y += t.h + 4;
-                break;
-            }
+            case Kind::Heading:
             case Kind::Text: {
+                const bool heading = line.kind == Kind::Heading;
+                const FontRole role = heading ? FontRole::Sign : FontRole::Help;
+                const Rgb colour = heading ? kHelpHeading : kHelpText;
                 const std::string text(line.text);
-                const Canvas::Text& t = canvas.rendered(slot, FontRole::Help, kHelpText, text);
-                canvas.text(slot, FontRole::Help, kHelpText, text, {left, y, width, t.h},
-                            Align::Left);
-                y += t.h + 3;
+                const Canvas::Text& t = canvas.rendered(slot, role, colour, text);
+                canvas.text(slot, role, colour, text, {left, y, width, t.h}, Align::Left);
+                y += t.h + (heading ? 4 : 3);
                 break;
             }
             case Kind::Skill: {
