@@ -8,8 +8,6 @@
 #include <set>
 #include <sstream>
 
-#include "e2e/player_home.h"
-#include "e2e/xvfb.h"
 #include "package/package_checks.h"
 #include "package/stage_one_run.h"
 
@@ -166,16 +164,7 @@ TEST_F(DebPackage, TheInstalledGameStartedAnywherePlaysWithItsSounds) {
     const Scratch scratch("sledloop-deb-play");
     const fs::path root = scratch.path() / "root";
     install(root);
-    const fs::path elsewhere = scratch.path() / "elsewhere";
-    fs::create_directories(elsewhere);
-    std::string error;
-    const auto xvfb = e2e::Xvfb::start(error);
-    ASSERT_TRUE(xvfb) << error;
-    const e2e::PlayerHome home(/*helpSeen=*/true);
-    const fs::path audio = scratch.path() / "audio.raw";
-    const StageOneSeen seen = playStageOne(
-        {{(root / "usr/games/sledloop").string()}, home.env(), elsewhere, audio.string(), audio},
-        xvfb->display());
+    const StageOneSeen seen = playFromAnotherFolder(root / "usr/games/sledloop", scratch.path());
     expectPlayedWhole(seen);
 }
 

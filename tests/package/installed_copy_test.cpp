@@ -4,8 +4,6 @@
 // that folder gone, it plays in silence and says nothing about it.
 #include <gtest/gtest.h>
 
-#include "e2e/player_home.h"
-#include "e2e/xvfb.h"
 #include "package/package_checks.h"
 #include "package/stage_one_run.h"
 
@@ -28,21 +26,8 @@ TEST(InstalledCopy, StartedInAnyFolderFindsItsSoundsThroughItsOwnPlace) {
         for (const std::string& wave : waveNames())
             ASSERT_TRUE(fs::is_regular_file(data / wave)) << wave;
         if (c.removeData) fs::remove_all(data);
-        const fs::path elsewhere = scratch.path() / "elsewhere";
-        fs::create_directories(elsewhere);
-
-        std::string error;
-        const auto xvfb = e2e::Xvfb::start(error);
-        ASSERT_TRUE(xvfb) << error;
-        const e2e::PlayerHome home(/*helpSeen=*/true);
-        const fs::path audio = scratch.path() / "audio.raw";
         const StageOneSeen seen =
-            playStageOne({{(prefix / SLEDLOOP_INSTALL_BINDIR / "sledloop").string()},
-                          home.env(),
-                          elsewhere,
-                          audio.string(),
-                          audio},
-                         xvfb->display());
+            playFromAnotherFolder(prefix / SLEDLOOP_INSTALL_BINDIR / "sledloop", scratch.path());
         ASSERT_EQ(seen.failure, "");
         EXPECT_TRUE(seen.bricks) << "no border after START";
         ASSERT_TRUE(seen.status) << "the game did not end when its window was closed";

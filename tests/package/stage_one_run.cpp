@@ -7,7 +7,9 @@
 #include <sstream>
 #include <thread>
 
+#include "e2e/player_home.h"
 #include "e2e/x11_capture.h"
+#include "e2e/xvfb.h"
 #include "pictures/pictures.h"
 #include "platform/sdl/form_layout.h"
 #include "support/pixels.h"
@@ -121,6 +123,23 @@ StageOneSeen playStageOne(const StageOneRun& run, const std::string& display) {
     seen.errors = withoutDiskDriverNotes(e2e::readFile(errors.string()));
     seen.loudest = loudestSample(run.audioFile);
     return seen;
+}
+
+StageOneSeen playFromAnotherFolder(const std::filesystem::path& program,
+                                   const std::filesystem::path& scratch) {
+    const std::filesystem::path elsewhere = scratch / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::string error;
+    const auto xvfb = e2e::Xvfb::start(error);
+    if (!xvfb) {
+        StageOneSeen seen;
+        seen.failure = "no X server: " + error;
+        return seen;
+    }
+    const e2e::PlayerHome home(/*helpSeen=*/true);
+    const std::filesystem::path audio = scratch / "audio.raw";
+    return playStageOne({{program.string()}, home.env(), elsewhere, audio.string(), audio},
+                        xvfb->display());
 }
 
 }  // namespace sledloop::package

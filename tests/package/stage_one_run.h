@@ -42,6 +42,12 @@ struct StageOneSeen {
 
 StageOneSeen playStageOne(const StageOneRun& run, const std::string& display);
 
+// The Linux game at `program` played on an X server of its own, started from
+// a folder under `scratch` that holds nothing of it, by a player who has
+// already seen the help; its sound is kept under `scratch` too.
+StageOneSeen playFromAnotherFolder(const std::filesystem::path& program,
+                                   const std::filesystem::path& scratch);
+
 // A close box, and no minimize or maximize: the window has one size.
 inline bool closeBoxOnly(const std::optional<unsigned long>& functions) {
     constexpr unsigned long kMove = 4, kMinimize = 8, kMaximize = 16, kClose = 32;
