@@ -45,8 +45,8 @@ class GameOnX : public ::testing::Test {
 };
 
 TEST_F(GameOnX, StartPlaysStageOneAndClosingTheWindowEndsWithStatusZero) {
-    const std::string errors = ::testing::TempDir() + "sledloop-e2e-stderr.txt";
     const PlayerHome home(/*helpSeen=*/true);
+    const std::string errors = home.errors();
     std::map<std::string, std::optional<std::string>> env{
         {"DISPLAY", display()},
         {"SDL_VIDEODRIVER", std::nullopt},

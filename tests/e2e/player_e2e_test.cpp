@@ -35,7 +35,7 @@ class PlayerOnX : public ::testing::Test {
 
     // Starts the built game for `home` and waits for its window.
     void start(const PlayerHome& home) {
-        errors_ = ::testing::TempDir() + "sledloop-player-e2e.txt";
+        errors_ = home.errors();
         std::map<std::string, std::optional<std::string>> env{
             {"DISPLAY", xvfb_->display()},
             {"SDL_VIDEODRIVER", std::nullopt},

@@ -14,12 +14,10 @@ namespace sledloop::e2e {
 
 class PlayerHome {
   public:
-    // A fresh folder named after the running test; with `helpSeen`, a player
-    // who has already closed the help once.
-    explicit PlayerHome(bool helpSeen)
-        : root_(std::filesystem::path(::testing::TempDir()) /
-                ("home-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+    // A fresh folder named after the running test (suite and name: tests run
+    // side by side); with `helpSeen`, a player who has already closed the
+    // help once.
+    explicit PlayerHome(bool helpSeen) : root_(folderOfTheRunningTest()) {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(config());
         std::filesystem::create_directories(data());
@@ -32,6 +30,10 @@ class PlayerHome {
     std::filesystem::path config() const { return root_ / "config" / "sledloop"; }
     std::filesystem::path data() const { return root_ / "data" / "sledloop"; }
 
+    // Where the game's standard error goes: one file per test, since a name
+    // shared by tests running side by side mixes what their games say.
+    std::string errors() const { return (root_ / "stderr.txt").string(); }
+
     // The environment that points the game here.
     std::map<std::string, std::optional<std::string>> env() const {
         return {{"HOME", root_.string()},
@@ -40,6 +42,15 @@ class PlayerHome {
     }
 
   private:
+    static std::filesystem::path folderOfTheRunningTest() {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("home-") + test->test_suite_name() + "." + test->name();
+        for (char& c : name) {
+            if (c == '/') c = '_';
+        }
+        return std::filesystem::path(::testing::TempDir()) / name;
+    }
+
     std::filesystem::path root_;
 };
 

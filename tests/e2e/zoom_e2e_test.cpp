@@ -56,7 +56,7 @@ class ZoomOnX : public ::testing::Test {
     // own (nothing kept from another run), and `gdkScale` unless empty.
     Game start(const std::string& gdkScale) {
         Game game;
-        game.errors = (home_->data() / "stderr.txt").string();
+        game.errors = home_->errors();
         std::map<std::string, std::optional<std::string>> env{
             {"DISPLAY", xvfb_->display()},
             {"SDL_VIDEODRIVER", std::nullopt},

@@ -110,7 +110,8 @@ class GameOnXWith : public ::testing::TestWithParam<Fault> {
 TEST_P(GameOnXWith, PlaysAndClosesWithStatusZero) {
     const Fault& fault = GetParam();
     fault.prepare(workDir_);
-    const std::string errors = ::testing::TempDir() + "sledloop-fault-" + fault.name + ".txt";
+    const e2e::PlayerHome home(/*helpSeen=*/true);
+    const std::string errors = home.errors();
     std::map<std::string, std::optional<std::string>> env{
         {"DISPLAY", xvfb_->display()},
         {"SDL_VIDEODRIVER", std::nullopt},
@@ -118,7 +119,6 @@ TEST_P(GameOnXWith, PlaysAndClosesWithStatusZero) {
         // No message bus for libdbus to start on our X server.
         {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + ::testing::TempDir() + "no-bus"}};
     env.insert(fault.env.begin(), fault.env.end());
-    const e2e::PlayerHome home(/*helpSeen=*/true);
     env.merge(home.env());
     Process game({{program_.string()}, env, workDir_.string(), "", errors, -1});
 
