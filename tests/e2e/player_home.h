@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace sledloop::e2e {
 
 class PlayerHome {
@@ -17,41 +19,30 @@ class PlayerHome {
     // A fresh folder named after the running test (suite and name: tests run
     // side by side); with `helpSeen`, a player who has already closed the
     // help once.
-    explicit PlayerHome(bool helpSeen) : root_(folderOfTheRunningTest()) {
-        std::filesystem::remove_all(root_);
+    explicit PlayerHome(bool helpSeen) {
         std::filesystem::create_directories(config());
         std::filesystem::create_directories(data());
         if (helpSeen) std::ofstream(config() / "settings.txt") << "help_seen = yes\n";
     }
-    ~PlayerHome() { std::filesystem::remove_all(root_); }
-    PlayerHome(const PlayerHome&) = delete;
-    PlayerHome& operator=(const PlayerHome&) = delete;
 
-    std::filesystem::path config() const { return root_ / "config" / "sledloop"; }
-    std::filesystem::path data() const { return root_ / "data" / "sledloop"; }
+    std::filesystem::path config() const { return root() / "config" / "sledloop"; }
+    std::filesystem::path data() const { return root() / "data" / "sledloop"; }
 
     // Where the game's standard error goes: one file per test, since a name
     // shared by tests running side by side mixes what their games say.
-    std::string errors() const { return (root_ / "stderr.txt").string(); }
+    std::string errors() const { return (root() / "stderr.txt").string(); }
 
     // The environment that points the game here.
     std::map<std::string, std::optional<std::string>> env() const {
-        return {{"HOME", root_.string()},
-                {"XDG_CONFIG_HOME", (root_ / "config").string()},
-                {"XDG_DATA_HOME", (root_ / "data").string()}};
+        return {{"HOME", root().string()},
+                {"XDG_CONFIG_HOME", (root() / "config").string()},
+                {"XDG_DATA_HOME", (root() / "data").string()}};
     }
 
   private:
-    static std::filesystem::path folderOfTheRunningTest() {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("home-") + test->test_suite_name() + "." + test->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        return std::filesystem::path(::testing::TempDir()) / name;
-    }
+    const std::filesystem::path& root() const { return folder_.path(); }
 
-    std::filesystem::path root_;
+    sledloop::testing::TempFolder folder_{"home"};
 };
 
 }  // namespace sledloop::e2e
