@@ -1,6 +1,6 @@
 // The hover preview: the chosen skill's picture painted where the santa's
 // sprite is, whether or not the skill could be used there.
-#include "game/handlers.h"
+#include "controls/controls.h"
 
 namespace sledloop {
 

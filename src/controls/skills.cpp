@@ -1,6 +1,6 @@
 // A press on a santa gives it the chosen skill, when stock is left and the
 // santa stands where the skill works. A refusal costs nothing and says nothing.
-#include "game/handlers.h"
+#include "controls/controls.h"
 #include "state/texts.h"
 
 namespace sledloop {

@@ -1,5 +1,6 @@
 // The window's load and unload, and the START / RESTART button.
-#include "game/handlers.h"
+#include "controls/controls.h"
+#include "stages/stages.h"
 #include "stages/catalogue.h"
 #include "state/texts.h"
 
@@ -7,6 +8,7 @@ namespace sledloop {
 
 void onLoad(Game& game) {
     game.state.StageNumber = 1;
+    game.state.Outcome = StageOutcome::Idle;
     game.window.showBanner();
     // Covered by the title picture until the button hides both.
     game.window.setLabelText(Label::Label4, BannerText("STAGE ", game.state.StageNumber));
@@ -17,6 +19,7 @@ void onLoad(Game& game) {
 void onStageChoice(Game& game, int stage) {
     if (stage < 1 || stage > kStageCount) return;
     game.state.StageNumber = stage;
+    game.state.Outcome = StageOutcome::Idle;
     game.window.showBanner();
     game.window.setLabelText(Label::Label4, BannerText("STAGE ", stage));
 }
@@ -32,6 +35,8 @@ void onCommand1Click(Game& game) {
     game.window.hideTitle();
     game.window.clear();
     game.sound.playEffect(kWhistle);
+    // Past the last stage the loader draws the bare border and starts nothing.
+    game.state.Outcome = StageOutcome::Idle;
     SetStage(game, game.state.StageNumber);
     for (int i = 0; i <= lastSlot(game.state); ++i) {
         game.window.setSpritePicture(i, SpriteSource::santa0);

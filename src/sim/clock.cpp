@@ -1,6 +1,6 @@
 // The clock tick: advance the clock, lose the stage past its limit, release
 // the santas waiting for their turn and refresh the counters.
-#include "game/handlers.h"
+#include "sim/sim.h"
 #include "sim/stage_end.h"
 #include "state/texts.h"
 

@@ -2,7 +2,7 @@
 // collects a pickup or leaves, one step per tick, slots in ascending order.
 #include <algorithm>
 
-#include "game/handlers.h"
+#include "sim/sim.h"
 #include "sim/stage_end.h"
 #include "state/texts.h"
 

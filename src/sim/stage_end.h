@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/handlers.h"
+#include "game/game.h"
 
 namespace sledloop {
 

@@ -1,4 +1,5 @@
-#include "game/handlers.h"
+#include "game/select_skill.h"
+#include "stages/stages.h"
 
 #include "stages/catalogue.h"
 #include "state/texts.h"
@@ -43,6 +44,7 @@ void SetStage(Game& game, int stage) {
         s.SantaState[i] = StateOff;
     }
     s.LastSantaIndex = entry->lastSantaIndex;
+    s.Outcome = StageOutcome::Running;
 
     game.window.setTimerInterval(TimerId::Timer1, kClockInterval);
     game.window.setTimerInterval(TimerId::Timer2, entry->movementInterval);

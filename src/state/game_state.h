@@ -36,6 +36,16 @@ enum Skill : std::uint8_t {
     DIG = 3,
 };
 
+// How the stage that START started last stands. The rules set it where a
+// stage starts and ends, so that the platform never has to guess from the
+// counters whether a stage was cleared or lost; no trace shows it.
+enum class StageOutcome : std::uint8_t {
+    Idle,     // nothing started: after load, a stage choice, or START past the last stage
+    Running,  // its timers run
+    Cleared,
+    Lost,
+};
+
 constexpr bool isPickup(CellCode code) {
     return code > 4;
 }
@@ -63,6 +73,8 @@ struct GameState {
     int ClockTicks = 0;
     int TimeLimit = 0;
     int LastSantaIndex = 0;
+
+    StageOutcome Outcome = StageOutcome::Idle;
 };
 
 constexpr bool inMap(int col, int row) {

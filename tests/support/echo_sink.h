@@ -1,28 +1,24 @@
-// Echoes each event the window delivers as "> T EVENT", in game time, into a
-// trace written the way sledloop-replay writes it, and hands it on.
+// Echoes each event the player's game hands to the rules as "> T EVENT", in
+// game time, into a trace written the way sledloop-replay writes it.
 #pragma once
 
 #include <string>
 
 #include "game/event.h"
-#include "platform/common/timer_scheduler.h"
 #include "platform/null/recording_ports.h"
+#include "platform/player/player_game.h"
 
 namespace sledloop::testing {
 
-class EchoSink final : public EventSink {
+class EchoSink final : public player::EventWatch {
   public:
-    EchoSink(RecordingPorts& trace, const TimerScheduler& timers, EventSink& next)
-        : trace_(trace), timers_(timers), next_(next) {}
-    void deliver(const Event& event) override {
-        trace_.writeLine("> " + std::to_string(timers_.now()) + " " + canonical(event));
-        next_.deliver(event);
+    explicit EchoSink(RecordingPorts& trace) : trace_(trace) {}
+    void seen(const Event& event, std::int64_t at) override {
+        trace_.writeLine("> " + std::to_string(at) + " " + canonical(event));
     }
 
   private:
     RecordingPorts& trace_;
-    const TimerScheduler& timers_;
-    EventSink& next_;
 };
 
 }  // namespace sledloop::testing

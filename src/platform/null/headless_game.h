@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/event.h"
-#include "game/handlers.h"
+#include "rules/dispatch.h"
 #include "platform/null/recording_ports.h"
 
 namespace sledloop {

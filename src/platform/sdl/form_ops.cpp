@@ -19,9 +19,8 @@ Box labelBox(Label label) {
 
 }  // namespace
 
-FormOps::FormOps(FormState& form, DrawingSurface& surface, TimerScheduler& timers,
-                 const PictureSet& pictures)
-    : form_(form), surface_(surface), timers_(timers) {
+FormOps::FormOps(FormState& form, DrawingSurface& surface, const PictureSet& pictures)
+    : form_(form), surface_(surface) {
     for (int t = 0; t < kTileCount; ++t) {
         tiles_[t] = surfaceOf(pictures.tile(static_cast<Tile>(t)));
         if (!tiles_[t]) throw std::bad_alloc();
@@ -118,10 +117,7 @@ void FormOps::setFrameColor(Frame frame, Rgb color) {
     damage_.add(kPalette[f].box);
 }
 
-void FormOps::setTimerInterval(TimerId timer, int ms) {
-    const int t = static_cast<int>(timer);
-    if (t < 0 || t >= kTimerCount) return;
-    timers_.setInterval(timer, ms);
-}
+// The timers are the player's game's: nothing of them is on the screen.
+void FormOps::setTimerInterval(TimerId, int) {}
 
 }  // namespace sledloop::sdl

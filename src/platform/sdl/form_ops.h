@@ -6,7 +6,6 @@
 #include <array>
 
 #include "game/ports.h"
-#include "platform/common/timer_scheduler.h"
 #include "platform/sdl/damage.h"
 #include "platform/sdl/drawing_surface.h"
 #include "platform/sdl/form_state.h"
@@ -16,8 +15,7 @@ namespace sledloop::sdl {
 
 class FormOps final : public WindowOps {
   public:
-    FormOps(FormState& form, DrawingSurface& surface, TimerScheduler& timers,
-            const PictureSet& pictures);
+    FormOps(FormState& form, DrawingSurface& surface, const PictureSet& pictures);
 
     void clear() override;
     void paint(Tile tile, int x, int y) override;
@@ -41,7 +39,6 @@ class FormOps final : public WindowOps {
 
     FormState& form_;
     DrawingSurface& surface_;
-    TimerScheduler& timers_;
     std::array<SurfacePtr, kTileCount> tiles_;
     Damage damage_;
 };

@@ -6,23 +6,12 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/common/delivery.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/form_layout.h"
 
 namespace sledloop::sdl {
 
 namespace {
-
-// Fast-forward runs the game's timers this many times as fast.
-inline constexpr int kFastForward = 3;
-
-// Where the events go until a game is connected: nowhere.
-class Unconnected final : public EventSink {
-  public:
-    void deliver(const Event&) override {}
-};
-Unconnected unconnected;
 
 // Cairo's title picture, fontconfig's caches with the font files, and the
 // field's pixels are most of the start-up. Each is started on a thread of
@@ -131,7 +120,7 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock,
             return nullptr;
         }
         std::unique_ptr<GameWindow> w{new GameWindow(
-            std::move(session), clock, settings, std::move(window), std::move(*ready.fonts),
+            std::move(session), clock, std::move(window), std::move(*ready.fonts),
             std::move(*ready.surface), std::move(ownDesktop), zoom)};
         w->show();
         return w;
@@ -143,28 +132,24 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock,
     return nullptr;
 }
 
-GameWindow::GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, store::Settings* settings,
-                       WindowPtr window, FontSet fonts, DrawingSurface surface,
+GameWindow::GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, WindowPtr window, FontSet fonts, DrawingSurface surface,
                        std::unique_ptr<Desktop> ownDesktop, WindowZoom zoom)
     : session_(std::move(session)),
       ownClock_(clock ? nullptr : std::make_unique<SdlClock>()),
       clock_(clock ? clock : ownClock_.get()),
-      settings_(settings),
       fonts_(std::move(fonts)),
       window_(std::move(window)),
       ownDesktop_(std::move(ownDesktop)),
       zoom_(zoom),
       screen_(window_.get()),
       surface_(std::move(surface)),
-      ops_(form_, surface_, timers_, pictures_),
+      ops_(form_, surface_, pictures_),
       painter_(pictures_, fonts_),
       cursors_(pictures_),
-      input_(form_, &cursors_, this),
-      events_(&unconnected) {}
+      input_(form_, &cursors_) {}
 
-// Game time starts now; the first frame is drawn before anything happens.
+// The first frame is drawn before anything happens.
 void GameWindow::show() {
-    gameClock_.start(clock_->nowMs());
     SDL_ShowWindow(window_.get());
     cursors_.show(PointerKind::Reticle);
     presentIfChanged();
@@ -173,137 +158,22 @@ void GameWindow::show() {
 GameWindow::~GameWindow() = default;
 
 void GameWindow::load() {
-    if (loaded_) return;
+    if (loaded_ || !game_) return;
     loaded_ = true;
-    deliver({EventKind::Load});
-    if (player_) {
-        if (const std::optional<Event> stage = player_->openingStage()) deliver(*stage);
-    }
-    if (settings_ && settings_->firstRun() && !settings_->helpSeen()) showHelp(true);
-}
-
-void GameWindow::connectSound(SoundControl& sound) {
-    sound_ = &sound;
-    muted_ = settings_ && !settings_->soundOn();
-    sound_->setMuted(muted_);
-    sound_->setMusicPaused(paused());
-}
-
-void GameWindow::deliver(const Event& event) {
-    // START starts or restarts as always, and leaves the pause.
-    if (event.kind == EventKind::Button && paused()) setPaused(false);
-    events_->deliver(event);
-    // Fast-forward lasts to the end of the stage.
-    if (fastForward() && atRest(timers_)) setFastForward(false);
-    // Only an event can change the stage START starts next, or what is known of it.
-    if (player_) showOverlay([&](OverlayView& view) { view.stageLine = player_->stageLine(); });
-}
-
-template <typename Change>
-void GameWindow::showOverlay(Change change) {
-    OverlayView before = overlay_;
-    change(overlay_);
-    overlayChanges(before, overlay_, [this](const Box& box) { ops_.damage().add(box); });
-}
-
-void GameWindow::setPaused(bool paused) {
-    if (paused == this->paused()) return;
-    deliverDueTicks();  // what fell due before the pause comes first
-    gameClock_.setPaused(paused, clock_->nowMs());
-    if (sound_) sound_->setMusicPaused(paused);
-    showOverlay([paused](OverlayView& view) { view.paused = paused; });
-}
-
-void GameWindow::setFastForward(bool on) {
-    gameClock_.setSpeed(on ? kFastForward : 1, clock_->nowMs());
-    showOverlay([on](OverlayView& view) { view.fastForward = on; });
-}
-
-// The game is held while the help is shown, and goes on afterwards unless
-// the player had paused it.
-void GameWindow::showHelp(bool shown) {
-    if (shown == overlay_.help) return;
-    showOverlay([shown](OverlayView& view) { view.help = shown; });
-    if (shown) {
-        pausedBeforeHelp_ = paused();
-        setPaused(true);
-        return;
-    }
-    if (settings_ && !settings_->helpSeen()) settings_->setHelpSeen(true);
-    if (!pausedBeforeHelp_) setPaused(false);
-}
-
-void GameWindow::command(PlayerCommand command) {
-    switch (command) {
-        case PlayerCommand::Pause:
-            // At rest there is nothing to hold.
-            if (paused() || !atRest(timers_)) setPaused(!paused());
-            break;
-        case PlayerCommand::Minimized:
-            setPaused(true);
-            break;
-        case PlayerCommand::FastForward:
-            // Only a running stage has anything to hurry.
-            if (fastForward() || !atRest(timers_)) setFastForward(!fastForward());
-            break;
-        case PlayerCommand::Step:
-            // The next due time comes at once, with every tick due then, and
-            // the game stays paused.
-            if (!paused()) break;
-            if (const std::optional<std::int64_t> due = timers_.nextDue()) {
-                gameClock_.setNow(*due, clock_->nowMs());
-                deliverDueTicks();
-            }
-            break;
-        case PlayerCommand::Sound:
-            muted_ = !muted_;
-            if (sound_) sound_->setMuted(muted_);
-            if (settings_) settings_->setSoundOn(!muted_);
-            break;
-        case PlayerCommand::Help:
-            showHelp(true);
-            break;
-        case PlayerCommand::CloseHelp:
-            showHelp(false);
-            break;
-        case PlayerCommand::StageDown:
-        case PlayerCommand::StageUp:
-            if (!player_) break;
-            if (const std::optional<Event> stage =
-                    player_->stageStep(command == PlayerCommand::StageUp ? +1 : -1))
-                deliver(*stage);
-            break;
-    }
-}
-
-void GameWindow::deliverDueTicks() {
-    const std::int64_t real = clock_->nowMs();
-    std::int64_t now = gameClock_.now(real);
-    // Time the game did not live through (the machine slept, the process was
-    // stopped) is not played: the game goes on from its first missed tick,
-    // as after a pause, rather than racing through all it missed.
-    if (const std::optional<std::int64_t> missed = timers_.missedBy(now)) {
-        gameClock_.setNow(*missed, real);
-        now = *missed;
-    }
-    while (!closed_) {
-        const std::optional<TimerId> due = timers_.popDue(now);
-        if (!due) break;
-        deliver(tickEvent(*due));
-    }
-    timers_.advanceTo(now);
+    game_->load(now());
 }
 
 void GameWindow::handle(const SDL_Event& event) {
-    if (closed_) return;
-    deliverDueTicks();
+    if (closed()) return;
     // The zoom and fullscreen keys; the window's new size is drawn at once,
     // before SDL tells of it.
     if (zoom_.handle(event)) {
         redraw_ = true;
         return;
     }
-    switch (input_.handle(screen_.toGame(event), outbox_)) {
+    const Routed routed = input_.handle(screen_.toGame(event), game_ && game_->helpShown());
+    if (routed.input && game_) game_->take(*routed.input, now());
+    switch (routed.outcome) {
         case Outcome::Close:
             closed_ = true;
             break;
@@ -316,21 +186,21 @@ void GameWindow::handle(const SDL_Event& event) {
 }
 
 void GameWindow::pump() {
-    deliverDueTicks();
     SDL_Event event;
-    while (!closed_ && SDL_PollEvent(&event))
+    while (!closed() && SDL_PollEvent(&event))
         handle(event);
-    deliverDueTicks();
+    // Each event brought what fell due before it; now what is due by now.
+    if (game_ && loaded_) game_->advance(now());
     presentIfChanged();
 }
 
 void GameWindow::waitOnce() {
-    deliverDueTicks();
+    if (game_ && loaded_) game_->advance(now());
     presentIfChanged();
-    if (closed_) return;
+    if (closed()) return;
     int timeout = -1;  // paused, or no timer runs: only an event wakes the window
-    if (const std::optional<std::int64_t> due = timers_.nextDue()) {
-        if (const std::optional<std::int64_t> wait = gameClock_.realUntil(*due, clock_->nowMs()))
+    if (game_) {
+        if (const std::optional<std::int64_t> wait = game_->nextWake(now()))
             timeout = *wait >= INT_MAX ? INT_MAX : static_cast<int>(*wait);
     }
     SDL_Event event;
@@ -341,7 +211,7 @@ void GameWindow::waitOnce() {
 
 int GameWindow::run() {
     load();
-    while (!closed_)
+    while (!closed())
         waitOnce();
     return 0;
 }
@@ -349,12 +219,19 @@ int GameWindow::run() {
 void GameWindow::presentIfChanged() {
     Damage& damage = ops_.damage();
     if (redraw_) damage.addAll();
+    // The player's layer is drawn anew where what it shows changed.
+    static const player::OverlayView none;
+    const player::OverlayView& overlay = game_ ? game_->overlay() : none;
+    if (overlay != shownOverlay_) {
+        overlayChanges(shownOverlay_, overlay, [&damage](const Box& box) { damage.add(box); });
+        shownOverlay_ = overlay;
+    }
     redraw_ = false;
     if (damage.empty()) return;
     // The game's picture is composed in its own 957 x 651 pixels, with the
     // player's layer over it, then scaled to the window and sent.
     if (SDL_Surface* picture = screen_.picture(damage)) {
-        painter_.draw(picture, form_, surface_, input_.command1Down(), overlay_, damage);
+        painter_.draw(picture, form_, surface_, input_.command1Down(), shownOverlay_, damage);
         screen_.send(damage);
         cursors_.setZoom(screen_.placement().zoom);
     }

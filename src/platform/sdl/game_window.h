@@ -1,5 +1,7 @@
-// The game's window on SDL2: its controls and drawing surface, the timers,
-// and the loop that delivers its events.
+// The game's window on SDL2: its controls and drawing surface, and the loop
+// that hands the player's input to the player's game, sleeps until the game
+// is next due, and draws what it holds. Every rule of the game and of the
+// player's layer lives in the player's game, none here.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/event.h"
-#include "platform/common/game_clock.h"
-#include "platform/common/timer_scheduler.h"
-#include "platform/player/player_layer.h"
+#include "platform/player/player_game.h"
 #include "platform/sdl/clock.h"
 #include "platform/sdl/cursors.h"
 #include "platform/sdl/desktop.h"
@@ -23,7 +22,6 @@
 #include "platform/sdl/painter.h"
 #include "platform/sdl/picture_set.h"
 #include "platform/sdl/screen.h"
-#include "platform/sdl/sound_control.h"
 #include "platform/sdl/window_zoom.h"
 #include "platform/store/settings.h"
 
@@ -44,7 +42,7 @@ class SdlSession {
     bool video_ = false;
 };
 
-class GameWindow final : private PlayerControls {
+class GameWindow final {
   public:
     // Opens the window, or returns nothing and says why in `error`. The clock
     // (SDL's when null), the player's settings (none: nothing is kept
@@ -57,19 +55,13 @@ class GameWindow final : private PlayerControls {
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
+    // What the game draws on.
     WindowOps& ops() { return ops_; }
-    // Where the events go from now on; they go nowhere before. With the
-    // player's layer, which may be the same object, the window offers the
-    // stage choice and opens on the player's stage.
-    void connect(EventSink& events, player::PlayerLayer* player = nullptr) {
-        events_ = &events;
-        player_ = player;
-    }
-    // The speakers that pause and mute follow; the settings' sound applies at once.
-    void connectSound(SoundControl& sound);
+    // The game it plays from now on; until then input goes nowhere. It must
+    // outlive the window.
+    void connect(player::PlayerGame& game) { game_ = &game; }
 
-    // Delivers the load event, once; then the player's stage, and the help
-    // on the player's first run.
+    // Starts the connected game, once.
     void load();
     // Loads, then sleeps and delivers until the window is closed; the exit status.
     int run();
@@ -80,7 +72,7 @@ class GameWindow final : private PlayerControls {
     // without sleeping, and draws if anything changed.
     void pump();
 
-    bool closed() const { return closed_; }
+    bool closed() const { return closed_ || (game_ && game_->closed()); }
     // The game's picture as drawn now, ARGB, 957 x 651, row by row, whatever
     // the window's size.
     std::vector<std::uint32_t> readPixels();
@@ -96,19 +88,7 @@ class GameWindow final : private PlayerControls {
     WindowPixels readWindowPixels();
     WindowPixels shownWindowPixels() const;
 
-    // The player's layer: a pause, fast-forward, the help, the sound.
-    bool paused() const { return gameClock_.paused(); }
-    bool fastForward() const { return gameClock_.speed() > 1; }
-    bool helpShown() const override { return overlay_.help; }
-    bool muted() const { return muted_; }
-    const OverlayView& overlay() const { return overlay_; }
-    // Real milliseconds until game time reaches `game`; nothing while paused.
-    std::optional<std::int64_t> realMsUntil(std::int64_t game) const {
-        return gameClock_.realUntil(game, clock_->nowMs());
-    }
-
     const FormState& form() const { return form_; }
-    const TimerScheduler& timers() const { return timers_; }
     PointerKind pointer() const { return cursors_.shown(); }
     const Cursors& cursors() const { return cursors_; }
     const WindowZoom& zoom() const { return zoom_; }
@@ -118,27 +98,16 @@ class GameWindow final : private PlayerControls {
     SDL_Window* sdlWindow() const { return window_.get(); }
 
   private:
-    GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, store::Settings* settings,
-               WindowPtr window, FontSet fonts, DrawingSurface surface,
+    GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, WindowPtr window, FontSet fonts, DrawingSurface surface,
                std::unique_ptr<Desktop> ownDesktop, WindowZoom zoom);
     void show();
-    // Every event goes to the game through here.
-    void deliver(const Event& event);
-    void command(PlayerCommand command) override;
-    void setPaused(bool paused);
-    void setFastForward(bool on);
-    void showHelp(bool shown);
-    // Changes what the player's layer shows, and has the parts it changed drawn anew.
-    template <typename Change>
-    void showOverlay(Change change);
-    void deliverDueTicks();
+    std::int64_t now() { return clock_->nowMs(); }
     void handle(const SDL_Event& event);
     void presentIfChanged();
 
     std::unique_ptr<SdlSession> session_;  // first in, last out
     std::unique_ptr<Clock> ownClock_;
     Clock* clock_;
-    store::Settings* settings_;
     PictureSet pictures_;
     FontSet fonts_;
     WindowPtr window_;
@@ -147,25 +116,13 @@ class GameWindow final : private PlayerControls {
     Screen screen_;
     DrawingSurface surface_;
     FormState form_ = FormState::atOpen();
-    TimerScheduler timers_;
     FormOps ops_;
     Painter painter_;
     Cursors cursors_;
     InputRouter input_;
-    // Hands what the window delivers to GameWindow::deliver.
-    struct Outbox final : EventSink {
-        explicit Outbox(GameWindow& window) : window(window) {}
-        void deliver(const Event& event) override { window.deliver(event); }
-        GameWindow& window;
-    };
-    Outbox outbox_{*this};
-    EventSink* events_;
-    player::PlayerLayer* player_ = nullptr;
-    SoundControl* sound_ = nullptr;
-    GameClock gameClock_;
-    OverlayView overlay_;
-    bool pausedBeforeHelp_ = false;
-    bool muted_ = false;
+    player::PlayerGame* game_ = nullptr;
+    // What the player's layer showed in the last frame.
+    player::OverlayView shownOverlay_;
     bool loaded_ = false;
     bool closed_ = false;
     bool redraw_ = true;

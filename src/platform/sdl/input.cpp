@@ -4,6 +4,8 @@
 
 namespace sledloop::sdl {
 
+using player::PlayerCommand;
+
 namespace {
 
 std::uint32_t maskOf(std::uint8_t button) {
@@ -25,39 +27,41 @@ void InputRouter::showPointer(Hit hit) {
     if (cursors_) cursors_->show(pointerFor(hit));
 }
 
-Outcome InputRouter::handle(const SDL_Event& event, EventSink& events) {
-    if (player_ && player_->helpShown()) return help(event, events);
+Routed InputRouter::handle(const SDL_Event& event, bool helpShown) {
+    if (helpShown) return help(event);
     switch (event.type) {
         case SDL_MOUSEMOTION:
-            return motion(event.motion, events);
+            return motion(event.motion);
         case SDL_MOUSEBUTTONDOWN:
-            return press(event.button, events);
+            return press(event.button);
         case SDL_MOUSEBUTTONUP:
-            return release(event.button, events);
+            return release(event.button);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            return key(event.key, events);
+            return key(event.key);
         case SDL_QUIT:
         case SDL_WINDOWEVENT:
-            return window(event, events);
+            return window(event);
         default:
-            return Outcome::Nothing;
+            return {};
     }
 }
 
-Outcome InputRouter::motion(const SDL_MouseMotionEvent& m, EventSink& events) {
+Routed InputRouter::motion(const SDL_MouseMotionEvent& m) {
     const Hit under = hitTest(form_, m.x, m.y);
     const Hit target = capture_ ? *capture_ : under;
     showPointer(target);
-    if (takesMouse(form_, target)) events.deliver({EventKind::Hover, target.index});
-    if (!command1Captured_) return Outcome::Nothing;
+    Routed routed;
+    if (takesMouse(form_, target)) routed.input = Event{EventKind::Hover, target.index};
+    if (!command1Captured_) return routed;
     const bool on = under.target == Target::Command1;
-    if (on == mouseOnCommand1_) return Outcome::Nothing;
+    if (on == mouseOnCommand1_) return routed;
     mouseOnCommand1_ = on;
-    return Outcome::Redraw;
+    routed.outcome = Outcome::Redraw;
+    return routed;
 }
 
-Outcome InputRouter::press(const SDL_MouseButtonEvent& b, EventSink& events) {
+Routed InputRouter::press(const SDL_MouseButtonEvent& b) {
     const Hit hit = hitTest(form_, b.x, b.y);
     if (buttonsHeld_ == 0) capture_ = hit;
     buttonsHeld_ |= maskOf(b.button);
@@ -65,10 +69,10 @@ Outcome InputRouter::press(const SDL_MouseButtonEvent& b, EventSink& events) {
 
     // Any button on a sprite gives it the skill.
     if (target.target == Target::Sprite) {
-        if (takesMouse(form_, target)) events.deliver({EventKind::Press, target.index});
-        return Outcome::Nothing;
+        if (!takesMouse(form_, target)) return {};
+        return {Outcome::Nothing, Event{EventKind::Press, target.index}};
     }
-    if (b.button != SDL_BUTTON_LEFT) return Outcome::Nothing;
+    if (b.button != SDL_BUTTON_LEFT) return {};
 
     const std::optional<Hit> previous = lastLeftPress_;
     lastLeftPress_ = target;
@@ -78,144 +82,134 @@ Outcome InputRouter::press(const SDL_MouseButtonEvent& b, EventSink& events) {
         // makes no second click. A third press starts over.
         if (b.clicks % 2 == 0 && samePlace) {
             clickFrame_.reset();
-            events.deliver(dblClickEvent(static_cast<Frame>(target.index)));
-        } else {
-            clickFrame_ = target.index;
+            return {Outcome::Nothing, dblClickEvent(static_cast<Frame>(target.index))};
         }
-        return Outcome::Nothing;
+        clickFrame_ = target.index;
+        return {};
     }
     if (target.target == Target::Command1) {
         command1Captured_ = true;
         mouseOnCommand1_ = true;
-        return Outcome::Redraw;
+        return {Outcome::Redraw, std::nullopt};
     }
-    return Outcome::Nothing;
+    return {};
 }
 
-Outcome InputRouter::release(const SDL_MouseButtonEvent& b, EventSink& events) {
+// One release never clicks both a frame and Command1: the capture holds one
+// control from the first press to the last release.
+Routed InputRouter::release(const SDL_MouseButtonEvent& b) {
     buttonsHeld_ &= ~maskOf(b.button);
     if (buttonsHeld_ == 0) capture_.reset();
-    if (b.button != SDL_BUTTON_LEFT) return Outcome::Nothing;
+    if (b.button != SDL_BUTTON_LEFT) return {};
 
     const Hit hit = hitTest(form_, b.x, b.y);
+    Routed routed;
     if (clickFrame_) {
         const int frame = *clickFrame_;
         clickFrame_.reset();
-        if (isPalette(hit) && hit.index == frame)
-            events.deliver(clickEvent(static_cast<Frame>(frame)));
+        if (isPalette(hit) && hit.index == frame) routed.input = clickEvent(static_cast<Frame>(frame));
     }
-    if (!command1Captured_) return Outcome::Nothing;
+    if (!command1Captured_) return routed;
     command1Captured_ = false;
     mouseOnCommand1_ = false;
-    if (hit.target == Target::Command1) events.deliver({EventKind::Button});
-    return Outcome::Redraw;
+    routed.outcome = Outcome::Redraw;
+    if (hit.target == Target::Command1) routed.input = Event{EventKind::Button};
+    return routed;
 }
 
-Outcome InputRouter::window(const SDL_Event& event, EventSink& events) {
-    if (event.type == SDL_QUIT || event.window.event == SDL_WINDOWEVENT_CLOSE) {
-        events.deliver({EventKind::Unload});
-        return Outcome::Close;
-    }
-    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && player_)
-        player_->command(PlayerCommand::Minimized);
+Routed InputRouter::window(const SDL_Event& event) {
+    if (event.type == SDL_QUIT || event.window.event == SDL_WINDOWEVENT_CLOSE)
+        return {Outcome::Close, Event{EventKind::Unload}};
     // Uncovered or shown again: the frame is drawn anew from what is kept.
-    return Outcome::Redraw;
+    Routed routed{Outcome::Redraw, std::nullopt};
+    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) routed.input = PlayerCommand::Minimized;
+    return routed;
 }
 
 // The help lies over everything: a key or a click closes it and does nothing
 // else, the pointer moving over it reaches nothing under it.
-Outcome InputRouter::help(const SDL_Event& event, EventSink& events) {
+Routed InputRouter::help(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
-            if (event.key.repeat) return Outcome::Nothing;
+            if (event.key.repeat) return {};
             [[fallthrough]];
         case SDL_MOUSEBUTTONDOWN:
-            player_->command(PlayerCommand::CloseHelp);
-            return Outcome::Redraw;
+            return {Outcome::Redraw, PlayerCommand::CloseHelp};
         case SDL_MOUSEMOTION:
             showPointer({Target::Panel, 0});
-            return Outcome::Nothing;
+            return {};
         case SDL_QUIT:
         case SDL_WINDOWEVENT:
-            return window(event, events);  // closing goes on as ever
+            return window(event);  // closing goes on as ever
         default:
-            return Outcome::Nothing;
+            return {};
     }
 }
 
 // The player's keys, by what the key says whatever the keyboard's layout;
 // with Ctrl, Alt or the system key they are the window's (zoom, fullscreen).
-bool InputRouter::playerKey(const SDL_KeyboardEvent& k, EventSink& events) {
-    if (!player_ || k.state != SDL_PRESSED || (k.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)))
-        return false;
-    const auto command = [this](PlayerCommand c) {
-        player_->command(c);
-        return true;
-    };
+std::optional<player::PlayerInput> InputRouter::playerKey(const SDL_KeyboardEvent& k) {
+    if (k.state != SDL_PRESSED || (k.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)))
+        return std::nullopt;
     switch (k.keysym.sym) {
         case SDLK_1:
         case SDLK_KP_1:
-            events.deliver(clickEvent(Frame::Frame1));
-            return true;
+            return clickEvent(Frame::Frame1);
         case SDLK_2:
         case SDLK_KP_2:
-            events.deliver(clickEvent(Frame::Frame2));
-            return true;
+            return clickEvent(Frame::Frame2);
         case SDLK_3:
         case SDLK_KP_3:
-            events.deliver(clickEvent(Frame::Frame3));
-            return true;
+            return clickEvent(Frame::Frame3);
         case SDLK_4:
         case SDLK_KP_4:
-            events.deliver(clickEvent(Frame::Frame4));
-            return true;
+            return clickEvent(Frame::Frame4);
         case SDLK_p:
         case SDLK_PAUSE:
-            return command(PlayerCommand::Pause);
+            return PlayerCommand::Pause;
         case SDLK_f:
-            return command(PlayerCommand::FastForward);
+            return PlayerCommand::FastForward;
         case SDLK_PERIOD:
         case SDLK_KP_PERIOD:
-            return command(PlayerCommand::Step);
+            return PlayerCommand::Step;
         case SDLK_m:
-            return command(PlayerCommand::Sound);
+            return PlayerCommand::Sound;
         case SDLK_F1:
         case SDLK_h:
-            return command(PlayerCommand::Help);
+            return PlayerCommand::Help;
         case SDLK_LEFT:
         case SDLK_PAGEUP:
-            return command(PlayerCommand::StageDown);
+            return PlayerCommand::StageDown;
         case SDLK_RIGHT:
         case SDLK_PAGEDOWN:
-            return command(PlayerCommand::StageUp);
+            return PlayerCommand::StageUp;
         case SDLK_ESCAPE:
-            return true;  // it closes the help, and never the game
+            return PlayerCommand::CloseHelp;  // it closes the help, and never the game
         default:
-            return false;
+            return std::nullopt;
     }
 }
 
 // Command1 has the keyboard focus: Space presses it and clicks on release,
 // Enter clicks at once.
-Outcome InputRouter::key(const SDL_KeyboardEvent& k, EventSink& events) {
-    if (k.repeat) return Outcome::Nothing;
-    if (playerKey(k, events)) return Outcome::Redraw;
+Routed InputRouter::key(const SDL_KeyboardEvent& k) {
+    if (k.repeat) return {};
+    if (std::optional<player::PlayerInput> input = playerKey(k)) return {Outcome::Redraw, input};
     const SDL_Keycode sym = k.keysym.sym;
     if (sym == SDLK_SPACE) {
         if (k.state == SDL_PRESSED) {
             spaceDown_ = true;
-            return Outcome::Redraw;
+            return {Outcome::Redraw, std::nullopt};
         }
-        if (!spaceDown_) return Outcome::Nothing;
+        if (!spaceDown_) return {};
         spaceDown_ = false;
-        events.deliver({EventKind::Button});
-        return Outcome::Redraw;
+        return {Outcome::Redraw, Event{EventKind::Button}};
     }
     // Alt+Enter is the window's (fullscreen), not START.
     if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && k.state == SDL_PRESSED &&
         !(k.keysym.mod & KMOD_ALT))
-        events.deliver({EventKind::Button});
-    return Outcome::Nothing;
+        return {Outcome::Nothing, Event{EventKind::Button}};
+    return {};
 }
 
 }  // namespace sledloop::sdl

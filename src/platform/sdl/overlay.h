@@ -6,16 +6,12 @@
 #include <array>
 #include <string>
 
+#include "platform/player/overlay_view.h"
 #include "platform/sdl/canvas.h"
 
 namespace sledloop::sdl {
 
-struct OverlayView {
-    bool paused = false;
-    bool fastForward = false;
-    bool help = false;
-    std::string stageLine;  // empty: not shown
-};
+using player::OverlayView;
 
 // Between the top two floors, where the banner stands at rest.
 inline constexpr Box kPausedSign{354, 190, 249, 44};

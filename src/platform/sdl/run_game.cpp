@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/session.h"
-#include "platform/player/player_layer.h"
+#include "platform/player/player_game.h"
 #include "platform/player/progress.h"
 #include "platform/sdl/audio/mixer_sound.h"
 #include "platform/sdl/audio/sound_folders.h"
@@ -35,12 +34,14 @@ int play() {
     // Silent, with one line on standard error, where there is no audio device;
     // let go before the window ends SDL.
     std::unique_ptr<MixerSound> sound = MixerSound::open(std::cerr, soundFolders());
-    GameSession game(window->ops(), *sound);
-    player::PlayerLayer player(game, game.state(), window->timers(), progress,
-                               folders ? Folder(folders->data / "replays") : std::nullopt,
-                               std::cerr);
-    window->connect(player, &player);
-    window->connectSound(*sound);
+    player::PlayerGame game({.screen = window->ops(),
+                             .sound = *sound,
+                             .speakers = sound.get(),
+                             .settings = &settings,
+                             .progress = &progress,
+                             .replays = folders ? Folder(folders->data / "replays") : std::nullopt,
+                             .log = &std::cerr});
+    window->connect(game);
     return window->run();
 }
 

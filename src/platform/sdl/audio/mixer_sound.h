@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "game/ports.h"
-#include "platform/sdl/sound_control.h"
+#include "platform/player/sound_control.h"
 
 struct Mix_Chunk;
 

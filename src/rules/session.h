@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/event.h"
-#include "game/handlers.h"
+#include "rules/dispatch.h"
 
 namespace sledloop {
 

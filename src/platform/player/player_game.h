@@ -1,0 +1,164 @@
+// The player's game, free of SDL: the rules' session, its timers on the game
+// clock, the player's controls (pause, one step, fast-forward, help, sound,
+// the stage choice), the recorded session, progress and the replay of every
+// clear, and what the player's layer shows, as plain values.
+//
+// A front end maps its input to events and commands, passes the time with
+// each call, sleeps until the game is next due and draws what it holds. No
+// rule of the player's game lives anywhere else.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "game/event.h"
+#include "platform/common/game_clock.h"
+#include "platform/common/timer_scheduler.h"
+#include "platform/player/overlay_view.h"
+#include "platform/player/player_input.h"
+#include "platform/player/progress.h"
+#include "platform/player/replay_recorder.h"
+#include "platform/player/sound_control.h"
+#include "platform/store/settings.h"
+#include "rules/session.h"
+
+namespace sledloop::player {
+
+// Told of every event just before the rules get it, at its game time.
+class EventWatch {
+  public:
+    virtual ~EventWatch() = default;
+    virtual void seen(const Event& event, std::int64_t at) = 0;
+};
+
+// Fast-forward runs the game's timers this many times as fast.
+inline constexpr int kFastForward = 3;
+
+class PlayerGame {
+  public:
+    // What the game is played on. Every part must outlive the game; the
+    // optional ones may be left out: no speakers to hold or mute, no settings
+    // or progress kept, no replays written, no complaints said.
+    struct Parts {
+        WindowOps& screen;
+        SoundCalls& sound;
+        SoundControl* speakers = nullptr;
+        store::Settings* settings = nullptr;
+        Progress* progress = nullptr;
+        std::optional<std::filesystem::path> replays;
+        std::ostream* log = nullptr;
+        // The tests' traces.
+        EventWatch* watch = nullptr;
+    };
+
+    explicit PlayerGame(Parts parts);
+    PlayerGame(const PlayerGame&) = delete;
+    PlayerGame& operator=(const PlayerGame&) = delete;
+
+    // Every call takes the real time now, in milliseconds of any clock that
+    // never goes back.
+
+    // Game time starts: the load event, the player's stage, and the help on
+    // the player's first run. Once.
+    void load(std::int64_t real);
+    // What fell due before it comes first.
+    void take(const PlayerInput& input, std::int64_t real);
+    void deliver(const Event& event, std::int64_t real) { take(event, real); }
+    void command(PlayerCommand command, std::int64_t real) { take(command, real); }
+    // Delivers every tick due by now.
+    void advance(std::int64_t real);
+
+    // Real milliseconds until the next tick falls due; nothing while paused
+    // or when no timer runs.
+    std::optional<std::int64_t> nextWake(std::int64_t real) const;
+    // Real milliseconds until game time reaches `game`; nothing while paused.
+    std::optional<std::int64_t> realMsUntil(std::int64_t game, std::int64_t real) const {
+        return clock_.realUntil(game, real);
+    }
+
+    // The unload event was delivered: the game takes nothing more.
+    bool closed() const { return closed_; }
+    bool paused() const { return clock_.paused(); }
+    bool fastForward() const { return clock_.speed() > 1; }
+    bool helpShown() const { return overlay_.help; }
+    bool muted() const { return muted_; }
+    const OverlayView& overlay() const { return overlay_; }
+
+    const GameState& state() const { return session_.state(); }
+    const TimerScheduler& timers() const { return timers_; }
+    // The operations the rules work through: the screen's, with the timers'.
+    WindowOps& ops() { return ops_; }
+
+    // The session so far as a replay script.
+    std::string script() const { return recorder_.scriptUntil(timers_.now()); }
+    // The replay written at the last clear, if any was.
+    const std::optional<std::filesystem::path>& lastReplay() const { return lastReplay_; }
+
+  private:
+    // The screen's operations, with the timers set on the game's scheduler.
+    class TimedOps final : public WindowOps {
+      public:
+        TimedOps(WindowOps& screen, TimerScheduler& timers) : screen_(screen), timers_(timers) {}
+        void clear() override { screen_.clear(); }
+        void paint(Tile tile, int x, int y) override { screen_.paint(tile, x, y); }
+        void moveSprite(int slot, int left, int top) override {
+            screen_.moveSprite(slot, left, top);
+        }
+        void showSprite(int slot) override { screen_.showSprite(slot); }
+        void hideSprite(int slot) override { screen_.hideSprite(slot); }
+        void setSpritePicture(int slot, SpriteSource source) override {
+            screen_.setSpritePicture(slot, source);
+        }
+        void setLabelText(Label label, std::string_view text) override {
+            screen_.setLabelText(label, text);
+        }
+        void showBanner() override { screen_.showBanner(); }
+        void hideBanner() override { screen_.hideBanner(); }
+        void hideTitle() override { screen_.hideTitle(); }
+        void setFrameColor(Frame frame, Rgb color) override { screen_.setFrameColor(frame, color); }
+        void setTimerInterval(TimerId timer, int ms) override;
+
+      private:
+        WindowOps& screen_;
+        TimerScheduler& timers_;
+    };
+
+    bool running() const { return state().Outcome == StageOutcome::Running; }
+    // Hands one event to the rules, and keeps what the player's layer
+    // knows of it: the recording, the tries, the clears.
+    void give(const Event& event);
+    void apply(PlayerCommand command);
+    void deliverDueTicks();
+    void setPaused(bool paused);
+    void setFastForward(bool on);
+    void showHelp(bool shown);
+    void cleared(int stage);
+    void say(const std::string& line);
+
+    // At rest, the choice one stage down (-1) or up (+1), within stage 1 and
+    // the stage after the highest cleared.
+    std::optional<Event> stageStep(int direction) const;
+    // At rest, what the stage START starts holds for the player:
+    // "Stage N — best: T s" or "Stage N — not cleared yet"; empty otherwise.
+    std::string stageLine() const;
+
+    Parts parts_;
+    TimerScheduler timers_;
+    TimedOps ops_{parts_.screen, timers_};
+    GameSession session_{ops_, parts_.sound};
+    GameClock clock_;
+    ReplayRecorder recorder_;
+    OverlayView overlay_;
+    std::optional<std::filesystem::path> lastReplay_;
+    std::int64_t real_ = 0;  // the real time of the call being served
+    bool loaded_ = false;
+    bool closed_ = false;
+    bool muted_ = false;
+    bool pausedBeforeHelp_ = false;
+    bool saidCannotSave_ = false;
+};
+
+}  // namespace sledloop::player
