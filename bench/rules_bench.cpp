@@ -6,8 +6,11 @@
 #include <sstream>
 
 #include "alloc_counter.h"
+#include "controls/controls.h"
 #include "platform/null/headless_game.h"
 #include "replay/script.h"
+#include "sim/sim.h"
+#include "stages/stages.h"
 
 namespace sledloop::bench {
 namespace {

@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "game/session.h"
 #include "platform/sdl/audio/mixer_sound.h"
 #include "platform/sdl/game_window.h"
 
@@ -34,19 +33,14 @@ double msBetween(Clock::time_point a, Clock::time_point b) {
 }
 
 // Hands every event on to the game, noting when each tick came.
-class TimedEvents final : public EventSink {
+class TimedEvents final : public player::EventWatch {
   public:
-    explicit TimedEvents(EventSink& game) : game_(game) {}
-    void deliver(const Event& event) override {
+    void seen(const Event& event, std::int64_t) override {
         if (event.kind == EventKind::Tick && event.arg >= 1 && event.arg <= kTimerCount)
             ticks[event.arg - 1].push_back(Clock::now());
-        game_.deliver(event);
     }
 
     std::vector<Clock::time_point> ticks[kTimerCount];
-
-  private:
-    EventSink& game_;
 };
 
 struct Summary {
@@ -93,19 +87,19 @@ int run(int seconds) {
         return 1;
     }
     std::unique_ptr<MixerSound> sound = MixerSound::open();
-    GameSession game(window->ops(), *sound);
-    TimedEvents events(game);
-    window->connect(events);
+    TimedEvents events;
+    player::PlayerGame game({.screen = window->ops(), .sound = *sound, .watch = &events});
+    window->connect(game);
     window->load();
-    events.deliver({EventKind::Button});  // START: stage 1
+    game.deliver({EventKind::Button}, SDL_GetTicks64());  // START: stage 1
 
-    const int nominal[kTimerCount] = {window->timers().interval(TimerId::Timer1),
-                                      window->timers().interval(TimerId::Timer2),
-                                      window->timers().interval(TimerId::Timer3)};
+    const int nominal[kTimerCount] = {game.timers().interval(TimerId::Timer1),
+                                      game.timers().interval(TimerId::Timer2),
+                                      game.timers().interval(TimerId::Timer3)};
     const Clock::time_point end = Clock::now() + std::chrono::seconds(seconds);
     while (!window->closed() && Clock::now() < end) {
         window->waitOnce();
-        if (!window->timers().running(TimerId::Timer2)) {
+        if (!game.timers().running(TimerId::Timer2)) {
             std::fprintf(stderr, "tick_timing: the stage ended before the time was up\n");
             return 1;
         }

@@ -10,11 +10,12 @@
 #include <string>
 
 #include "alloc_counter.h"
-#include "game/session.h"
+#include "controls/controls.h"
 #include "heap_counter.h"
 #include "platform/null/recording_ports.h"
 #include "platform/sdl/form_layout.h"
 #include "platform/sdl/game_window.h"
+#include "sim/sim.h"
 #include "support/manual_clock.h"
 #include "support/virtual_time.h"
 
@@ -61,8 +62,9 @@ class Rig {
             return nullptr;
         }
         if (view.width > 0) SDL_SetWindowSize(rig->window_->sdlWindow(), view.width, view.height);
-        rig->session_.emplace(rig->window_->ops(), rig->sound_);
-        rig->window_->connect(*rig->session_);
+        rig->game_.emplace(
+            player::PlayerGame::Parts{.screen = rig->window_->ops(), .sound = rig->sound_});
+        rig->window_->connect(*rig->game_);
         rig->window_->load();
         rig->window_->pump();
         return rig;
@@ -72,7 +74,7 @@ class Rig {
     void play(int stage, std::int64_t ms) {
         state().StageNumber = stage;
         onCommand1Click(game());
-        sledloop::testing::runFor(*window_, clock_, ms);
+        sledloop::testing::runFor(*window_, *game_, clock_, ms);
     }
 
     int santasOnField() {
@@ -89,8 +91,8 @@ class Rig {
     }
 
     const sdl::SpriteView& sprite(int slot) const { return window_->form().sprites[slot]; }
-    GameState& state() { return session_->state(); }
-    Game& game() { return session_->game(); }
+    GameState& state() { return game_->session().state(); }
+    Game& game() { return game_->session().game(); }
     WindowOps& ops() { return window_->ops(); }
     // Delivers what is due by now and draws the frame if anything changed.
     void pump() { window_->pump(); }
@@ -110,7 +112,7 @@ class Rig {
     sledloop::testing::ManualClock clock_;
     RecordingPorts sound_{RecordingPorts::Mode::Quiet};
     std::unique_ptr<sdl::GameWindow> window_;
-    std::optional<GameSession> session_;
+    std::optional<player::PlayerGame> game_;
 };
 
 // Runs `f` once per iteration and reports what it allocated.

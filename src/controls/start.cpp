@@ -1,14 +1,14 @@
 // The window's load and unload, and the START / RESTART button.
 #include "controls/controls.h"
-#include "stages/stages.h"
 #include "stages/catalogue.h"
+#include "stages/stages.h"
 #include "state/texts.h"
 
 namespace sledloop {
 
 void onLoad(Game& game) {
     game.state.StageNumber = 1;
-    game.state.Outcome = StageOutcome::Idle;
+    game.state.outcome = StageOutcome::Idle;
     game.window.showBanner();
     // Covered by the title picture until the button hides both.
     game.window.setLabelText(Label::Label4, BannerText("STAGE ", game.state.StageNumber));
@@ -19,7 +19,7 @@ void onLoad(Game& game) {
 void onStageChoice(Game& game, int stage) {
     if (stage < 1 || stage > kStageCount) return;
     game.state.StageNumber = stage;
-    game.state.Outcome = StageOutcome::Idle;
+    game.state.outcome = StageOutcome::Idle;
     game.window.showBanner();
     game.window.setLabelText(Label::Label4, BannerText("STAGE ", stage));
 }
@@ -36,7 +36,7 @@ void onCommand1Click(Game& game) {
     game.window.clear();
     game.sound.playEffect(kWhistle);
     // Past the last stage the loader draws the bare border and starts nothing.
-    game.state.Outcome = StageOutcome::Idle;
+    game.state.outcome = StageOutcome::Idle;
     SetStage(game, game.state.StageNumber);
     for (int i = 0; i <= lastSlot(game.state); ++i) {
         game.window.setSpritePicture(i, SpriteSource::santa0);

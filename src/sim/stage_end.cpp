@@ -8,7 +8,7 @@ void endStage(Game& game, bool cleared) {
     game.sound.sendMusicCommand(kMusicStop);
     game.sound.playEffect(cleared ? kClear : kGameOver);
     if (cleared) ++game.state.StageNumber;
-    game.state.Outcome = cleared ? StageOutcome::Cleared : StageOutcome::Lost;
+    game.state.outcome = cleared ? StageOutcome::Cleared : StageOutcome::Lost;
     game.window.clear();
     game.window.showBanner();
     game.window.setLabelText(Label::Label4, BannerText("Stage ", game.state.StageNumber));

@@ -44,7 +44,7 @@ void SetStage(Game& game, int stage) {
         s.SantaState[i] = StateOff;
     }
     s.LastSantaIndex = entry->lastSantaIndex;
-    s.Outcome = StageOutcome::Running;
+    s.outcome = StageOutcome::Running;
 
     game.window.setTimerInterval(TimerId::Timer1, kClockInterval);
     game.window.setTimerInterval(TimerId::Timer2, entry->movementInterval);

@@ -74,7 +74,7 @@ struct GameState {
     int TimeLimit = 0;
     int LastSantaIndex = 0;
 
-    StageOutcome Outcome = StageOutcome::Idle;
+    StageOutcome outcome = StageOutcome::Idle;
 };
 
 constexpr bool inMap(int col, int row) {

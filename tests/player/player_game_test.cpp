@@ -129,9 +129,9 @@ TEST_F(PlayerGameTest, TicksComeAtTheirDueTimesInTimerOrderOnGameTime) {
     rig.echoed();
     // Stage 1 moves every 500 ms; the clock ticks every 1000, the music every 2000.
     rig.wait(2000);
-    EXPECT_EQ(rig.echoed(), (Lines{"500 tick Timer2", "1000 tick Timer1", "1000 tick Timer2",
-                                   "1500 tick Timer2", "2000 tick Timer1", "2000 tick Timer2",
-                                   "2000 tick Timer3"}));
+    EXPECT_EQ(rig.echoed(),
+              (Lines{"500 tick Timer2", "1000 tick Timer1", "1000 tick Timer2", "1500 tick Timer2",
+                     "2000 tick Timer1", "2000 tick Timer2", "2000 tick Timer3"}));
     EXPECT_EQ(rig.game.nextWake(rig.real), 500);
     // A machine back from sleep goes on from its first missed tick.
     rig.real += 3'600'000;
@@ -195,7 +195,7 @@ TEST_F(PlayerGameTest, FastForwardGivesTheSameTraceAndEndsWithTheStage) {
         "press santa(1)\nwait 40002\n";
     Rig normal(dir_ / "normal", log_);
     normal.play("load\nbutton\n" + moves);
-    ASSERT_EQ(normal.game.state().Outcome, StageOutcome::Cleared);
+    ASSERT_EQ(normal.game.state().outcome, StageOutcome::Cleared);
 
     Rig fast(dir_ / "fast", log_);
     fast.command(PlayerCommand::FastForward);
@@ -206,7 +206,7 @@ TEST_F(PlayerGameTest, FastForwardGivesTheSameTraceAndEndsWithTheStage) {
     EXPECT_TRUE(fast.game.overlay().fastForward);
     fast.play(moves);
     EXPECT_EQ(fast.ports.takeOutput(), normal.ports.takeOutput());
-    EXPECT_EQ(fast.game.state().Outcome, StageOutcome::Cleared);
+    EXPECT_EQ(fast.game.state().outcome, StageOutcome::Cleared);
     EXPECT_FALSE(fast.game.fastForward()) << "fast-forward lasts to the end of the stage";
     EXPECT_LT((fast.real - start) * 2, normal.real - 5000) << "a third of the real time";
 }
@@ -291,7 +291,7 @@ TEST_F(PlayerGameTest, TheStageChoiceStaysWithinWhatWasReached) {
 TEST_F(PlayerGameTest, AClearIsRecordedWithAReplayThatPlaysBackToTheSameTrace) {
     Rig rig(dir_, log_);
     rig.play(stageScript(1));
-    ASSERT_EQ(rig.game.state().Outcome, StageOutcome::Cleared);
+    ASSERT_EQ(rig.game.state().outcome, StageOutcome::Cleared);
     ASSERT_EQ(rig.game.state().StageNumber, 2);
 
     const StageRecord record = rig.progress.stage(1);
@@ -347,7 +347,8 @@ TEST_F(PlayerGameTest, EachEndOfAStageIsTheOneTheRulesSay) {
     };
     const Case cases[] = {
         {"a clear", stageScript(1), StageOutcome::Cleared, 2, 1, true, false},
-        {"a loss by time-out", "load\nbutton\nwait 200000\n", StageOutcome::Lost, 1, 1, false, false},
+        {"a loss by time-out", "load\nbutton\nwait 200000\n", StageOutcome::Lost, 1, 1, false,
+         false},
         {"START again in the middle", "load\nbutton\nwait 20000\nbutton\nwait 20000\n",
          StageOutcome::Running, 1, 2, false, true},
         {"a loss, then START again", "load\nbutton\nwait 200000\nbutton\nwait 1000\n",
@@ -360,7 +361,7 @@ TEST_F(PlayerGameTest, EachEndOfAStageIsTheOneTheRulesSay) {
         rig.play("load\nbutton\n");
         rig.command(PlayerCommand::FastForward);
         rig.play(c.script.substr(c.script.find("button\n") + 7));
-        EXPECT_EQ(rig.game.state().Outcome, c.outcome);
+        EXPECT_EQ(rig.game.state().outcome, c.outcome);
         EXPECT_EQ(rig.game.state().StageNumber, c.stageAfter);
         EXPECT_EQ(rig.progress.stage(1).tries, c.tries);
         EXPECT_EQ(rig.progress.stage(1).cleared, c.cleared);
@@ -374,13 +375,13 @@ TEST_F(PlayerGameTest, PastTheLastStageStartShowsTheBareBorderAndRecordsNothing)
     Rig rig(dir_, log_);
     rig.play(stageScript(9));
     ASSERT_EQ(rig.game.state().StageNumber, 10);
-    ASSERT_EQ(rig.game.state().Outcome, StageOutcome::Cleared);
+    ASSERT_EQ(rig.game.state().outcome, StageOutcome::Cleared);
     for (int n = 1; n <= 9; ++n)
         EXPECT_TRUE(rig.progress.stage(n).cleared) << "stage " << n;
     EXPECT_EQ(rig.game.overlay().stageLine, "") << "no tenth stage to tell of";
 
     rig.play("button\nwait 5000\n");
-    EXPECT_EQ(rig.game.state().Outcome, StageOutcome::Idle) << "nothing runs";
+    EXPECT_EQ(rig.game.state().outcome, StageOutcome::Idle) << "nothing runs";
     EXPECT_FALSE(rig.game.timers().nextDue());
     rig.command(PlayerCommand::FastForward);
     rig.command(PlayerCommand::Pause);

@@ -99,7 +99,7 @@ TEST_P(EventStorm, TheGameHoldsAndStillAnswersStart) {
         for (const std::string& e : storm.log())
             events += "  " + e + "\n";
         ADD_FAILURE() << what << " " << when << " batch " << tally.batches << " at "
-                      << game->window().timers().now() << " ms; its events:\n"
+                      << game->game().timers().now() << " ms; its events:\n"
                       << events << "its trace:\n"
                       << game->takeTrace();
         return false;
@@ -157,7 +157,7 @@ TEST_P(EventStorm, TheGameHoldsAndStillAnswersStart) {
     TracedGame::pushKey(SDLK_SPACE, false);
     game->window().pump();
     count();
-    const std::int64_t now = game->window().timers().now();
+    const std::int64_t now = game->game().timers().now();
     game->clickStart();
     game->window().pump();
     const std::string trace = game->takeTrace();
@@ -178,16 +178,16 @@ TEST_P(EventStorm, TheGameHoldsAndStillAnswersStart) {
             << "Frame" << f + 1;
     }
     const GameState& state = game->state();
-    const sdl::GameWindow& window = game->window();
+    const TimerScheduler& timers = game->game().timers();
     if (const Stage* played = findStage(state.StageNumber)) {
         EXPECT_EQ(state.ClockTicks, 9);
         EXPECT_EQ(state.SkillStock, played->stock);
-        EXPECT_EQ(window.timers().interval(TimerId::Timer1), 1000);
-        EXPECT_EQ(window.timers().interval(TimerId::Timer2), played->movementInterval);
-        EXPECT_EQ(window.timers().interval(TimerId::Timer3), 2000);
+        EXPECT_EQ(timers.interval(TimerId::Timer1), 1000);
+        EXPECT_EQ(timers.interval(TimerId::Timer2), played->movementInterval);
+        EXPECT_EQ(timers.interval(TimerId::Timer3), 2000);
     } else {
         // Past the last stage START lays the bare border and nothing runs.
-        EXPECT_FALSE(window.timers().nextDue());
+        EXPECT_FALSE(timers.nextDue());
     }
     EXPECT_TRUE(check("after the last START"));
 

@@ -193,7 +193,7 @@ struct Moment {
 };
 
 bool timersRun(const TracedGame& game) {
-    const TimerScheduler& timers = game.window().timers();
+    const TimerScheduler& timers = game.game().timers();
     return timers.running(TimerId::Timer1) && timers.running(TimerId::Timer2) &&
            timers.running(TimerId::Timer3);
 }
@@ -250,7 +250,7 @@ TEST_P(ClosedIn, RunEndsWithStatusZeroAndTheMusicStops) {
     std::string why;
     ASSERT_TRUE(game->play(c.moment.reach(), why)) << why;
     ASSERT_TRUE(c.moment.holds(*game)) << "not at the moment yet";
-    const std::int64_t now = game->window().timers().now();
+    const std::int64_t now = game->game().timers().now();
     game->takeTrace();
 
     game->pushClose(c.quit);

@@ -13,7 +13,7 @@
 
 namespace sledloop::reliability {
 
-void EchoEvents::deliver(const Event& event) {
+void EchoEvents::seen(const Event& event, std::int64_t at) {
     switch (event.kind) {
         case EventKind::Button:
             ++counts_.clicks;
@@ -40,8 +40,7 @@ void EchoEvents::deliver(const Event& event) {
             break;
     }
     if (!deliverable(event)) misdelivered_.push_back(canonical(event));
-    trace_.writeLine("> " + std::to_string(window_.timers().now()) + " " + canonical(event));
-    next_.deliver(event);
+    trace_.writeLine("> " + std::to_string(at) + " " + canonical(event));
 }
 
 // What the window promises: a sprite gets the mouse only while it takes it,
@@ -56,8 +55,8 @@ bool EchoEvents::deliverable(const Event& event) const {
             return spriteTakesMouse(s.visible, s.top);
         }
         case EventKind::Tick:
-            return arg >= 1 && arg <= kTimerCount &&
-                   window_.timers().running(static_cast<TimerId>(arg - 1));
+            return arg >= 1 && arg <= kTimerCount && game_ &&
+                   game_->timers().running(static_cast<TimerId>(arg - 1));
         default:
             return true;
     }
@@ -71,16 +70,18 @@ std::unique_ptr<TracedGame> TracedGame::open(std::string& error, std::ostream& s
     game->sound_ = MixerSound::open(soundLog);
     game->tee_ = std::make_unique<sledloop::testing::TeePorts>(game->trace_, game->window_->ops(),
                                                                *game->sound_);
-    game->session_ = std::make_unique<GameSession>(*game->tee_, *game->tee_);
-    game->echo_ = std::make_unique<EchoEvents>(game->trace_, *game->window_, *game->session_);
-    game->window_->connect(*game->echo_);
+    game->echo_ = std::make_unique<EchoEvents>(game->trace_, *game->window_);
+    game->game_ = std::make_unique<player::PlayerGame>(player::PlayerGame::Parts{
+        .screen = *game->tee_, .sound = *game->tee_, .watch = game->echo_.get()});
+    game->echo_->follow(*game->game_);
+    game->window_->connect(*game->game_);
     game->window_->pump();  // whatever SDL itself queued at the opening
     return game;
 }
 
 TracedGame::~TracedGame() {
     // The mixer goes before the window ends SDL.
-    session_.reset();
+    game_.reset();
     sound_.reset();
     window_.reset();
 }
@@ -119,7 +120,7 @@ void TracedGame::pushClose(bool quit) {
 }
 
 void TracedGame::wait(std::int64_t ms) {
-    sledloop::testing::runFor(*window_, clock_, ms);
+    sledloop::testing::runFor(*window_, *game_, clock_, ms);
 }
 
 bool TracedGame::spritePixel(int slot, int& x, int& y) const {
@@ -174,7 +175,7 @@ bool TracedGame::play(const Event& event, std::string& why, Covered covered) {
                     why = canonical(event) + ": the sprite is covered everywhere";
                     return false;
                 }
-                echo_->deliver(event);
+                game_->deliver(event, clock_.nowMs());
                 break;
             }
             if (event.kind == EventKind::Press) {

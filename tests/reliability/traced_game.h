@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game/session.h"
 #include "platform/null/recording_ports.h"
+#include "platform/player/player_game.h"
 #include "platform/sdl/audio/mixer_sound.h"
 #include "platform/sdl/game_window.h"
 #include "replay/script.h"
@@ -28,14 +28,16 @@ using sledloop::testing::mouseButton;
 using sledloop::testing::mouseMotion;
 using sledloop::testing::windowClose;
 
-// Echoes each event the window delivers as "> T EVENT", checks it against
-// what the window promises to deliver, and hands it on.
-class EchoEvents final : public EventSink {
+// Echoes each event the game takes as "> T EVENT", and checks it against
+// what the window promises to deliver.
+class EchoEvents final : public player::EventWatch {
   public:
-    EchoEvents(RecordingPorts& trace, const sdl::GameWindow& window, EventSink& next)
-        : trace_(trace), window_(window), next_(next) {}
+    EchoEvents(RecordingPorts& trace, const sdl::GameWindow& window)
+        : trace_(trace), window_(window) {}
+    // The game whose timers say which ticks may come.
+    void follow(const player::PlayerGame& game) { game_ = &game; }
 
-    void deliver(const Event& event) override;
+    void seen(const Event& event, std::int64_t at) override;
 
     // Events delivered that the window should not have delivered, as trace lines.
     const std::vector<std::string>& misdelivered() const { return misdelivered_; }
@@ -57,7 +59,7 @@ class EchoEvents final : public EventSink {
 
     RecordingPorts& trace_;
     const sdl::GameWindow& window_;
-    EventSink& next_;
+    const player::PlayerGame* game_ = nullptr;
     std::vector<std::string> misdelivered_;
     Counts counts_;
 };
@@ -74,7 +76,9 @@ class TracedGame {
     sdl::GameWindow& window() { return *window_; }
     const sdl::GameWindow& window() const { return *window_; }
     testing::ManualClock& clock() { return clock_; }
-    const GameState& state() const { return session_->state(); }
+    player::PlayerGame& game() { return *game_; }
+    const player::PlayerGame& game() const { return *game_; }
+    const GameState& state() const { return game_->state(); }
     const MixerSound& sound() const { return *sound_; }
     const EchoEvents& echo() const { return *echo_; }
 
@@ -112,8 +116,8 @@ class TracedGame {
     std::unique_ptr<sdl::GameWindow> window_;
     std::unique_ptr<MixerSound> sound_;
     std::unique_ptr<sledloop::testing::TeePorts> tee_;
-    std::unique_ptr<GameSession> session_;
     std::unique_ptr<EchoEvents> echo_;
+    std::unique_ptr<player::PlayerGame> game_;
 };
 
 // The events of a replay script file, `state` lines left out (the window has

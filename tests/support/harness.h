@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "controls/controls.h"
 #include "platform/null/headless_game.h"
+#include "sim/sim.h"
+#include "stages/stages.h"
 
 namespace sledloop::testing {
 

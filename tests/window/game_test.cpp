@@ -1,6 +1,5 @@
 // The window with the game's own handlers and the real mixer: a stage played
 // through real SDL events on the hand-moved clock, checked on the pixels.
-#include "game/session.h"
 #include "platform/sdl/audio/mixer_sound.h"
 #include "platform/sdl/form_layout.h"
 #include "window/window_fixture.h"
@@ -13,20 +12,18 @@ using Log = std::vector<std::string>;
 class GameTest : public RecordedWindowTest {
   protected:
     void SetUp() override {
-        RecordedWindowTest::SetUp();
         sound_ = MixerSound::open();
-        game_ = std::make_unique<GameSession>(window->ops(), *sound_);
-        events.next = game_.get();
+        RecordedWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         window->load();
         take();
     }
     void TearDown() override {
-        game_.reset();
-        sound_.reset();
         RecordedWindowTest::TearDown();
+        sound_.reset();
     }
+    SoundCalls& gameSound() override { return *sound_; }
 
-    const GameState& state() const { return game_->state(); }
     void clickStart() { clickAt(kCommand1.x + 40, kCommand1.y + 20); }
     // Whether the last snapshot shows the picture unscaled at (left, top).
     bool shows(const Picture& p, int left, int top, int width = 32) const {
@@ -43,7 +40,6 @@ class GameTest : public RecordedWindowTest {
 
   private:
     std::unique_ptr<MixerSound> sound_;
-    std::unique_ptr<GameSession> game_;
 };
 
 // Frames are drawn only where something changed; whatever a stage does, the
@@ -158,8 +154,8 @@ TEST_F(GameTest, ATimeOutShowsTheBannerOverTheSantasLeftOnTheField) {
     clickStart();
     wait(80 * 1000);  // stage 1 allows 80 clock ticks, counted from 9
     EXPECT_EQ(window->form().label(Label::Label4), "Stage  1");
-    EXPECT_EQ(window->timers().interval(TimerId::Timer1), 0);
-    EXPECT_EQ(window->timers().interval(TimerId::Timer2), 0);
+    EXPECT_EQ(game->timers().interval(TimerId::Timer1), 0);
+    EXPECT_EQ(game->timers().interval(TimerId::Timer2), 0);
     snapshot();
     int yellow = 0;
     for (int y = kBanner.y; y < kBanner.y + kBanner.h; ++y)

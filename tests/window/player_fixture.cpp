@@ -32,21 +32,23 @@ void PlayerWindowTest::openGame() {
     ASSERT_TRUE(window) << error;
     sound_ = MixerSound::open(log_);
     tee_ = std::make_unique<sledloop::testing::TeePorts>(trace_, window->ops(), *sound_);
-    session_ = std::make_unique<GameSession>(*tee_, *tee_);
-    echo_ = std::make_unique<sledloop::testing::EchoSink>(trace_, window->timers(), *session_);
-    player_ = std::make_unique<player::PlayerLayer>(*echo_, session_->state(), window->timers(),
-                                                    *progress_, data() / "replays", log_);
-    window->connect(*player_, player_.get());
-    window->connectSound(*sound_);
+    game_ = std::make_unique<player::PlayerGame>(
+        player::PlayerGame::Parts{.screen = *tee_,
+                                  .sound = *tee_,
+                                  .speakers = sound_.get(),
+                                  .settings = settings_.get(),
+                                  .progress = progress_.get(),
+                                  .replays = data() / "replays",
+                                  .log = &log_,
+                                  .watch = &echo_});
+    window->connect(*game_);
     window->load();
     window->pump();
 }
 
 void PlayerWindowTest::closeGame() {
     // The mixer goes before the window ends SDL.
-    player_.reset();
-    echo_.reset();
-    session_.reset();
+    game_.reset();
     tee_.reset();
     sound_.reset();
     window.reset();
@@ -94,7 +96,7 @@ bool PlayerWindowTest::spritePixel(int slot, int& x, int& y) const {
 }
 
 void PlayerWindowTest::wait(std::int64_t ms) {
-    sledloop::testing::runFor(*window, clock_, ms);
+    sledloop::testing::runFor(*window, *game_, clock_, ms);
 }
 
 void PlayerWindowTest::writeSettings(const std::string& text) {

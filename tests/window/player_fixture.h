@@ -12,9 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/session.h"
 #include "platform/null/recording_ports.h"
-#include "platform/player/player_layer.h"
+#include "platform/player/player_game.h"
 #include "platform/player/progress.h"
 #include "platform/sdl/audio/mixer_sound.h"
 #include "platform/sdl/game_window.h"
@@ -47,7 +46,7 @@ class PlayerWindowTest : public ::testing::Test {
 
     // The trace so far, and taken.
     std::string takeTrace() { return trace_.takeOutput(); }
-    const GameState& state() const { return session_->state(); }
+    const GameState& state() const { return game_->state(); }
 
     std::filesystem::path config() const { return dir_ / "config"; }
     std::filesystem::path data() const { return dir_ / "data"; }
@@ -64,9 +63,8 @@ class PlayerWindowTest : public ::testing::Test {
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<MixerSound> sound_;
     std::unique_ptr<sledloop::testing::TeePorts> tee_;
-    std::unique_ptr<GameSession> session_;
-    std::unique_ptr<sledloop::testing::EchoSink> echo_;
-    std::unique_ptr<player::PlayerLayer> player_;
+    sledloop::testing::EchoSink echo_{trace_};
+    std::unique_ptr<player::PlayerGame> game_;
 };
 
 // The lines of a trace that echo an event, as "EVENT", in order.

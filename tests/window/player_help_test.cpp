@@ -12,19 +12,19 @@ using Events = std::vector<std::string>;
 // nothing else, and the next run knows it was seen.
 TEST_F(PlayerWindowTest, TheFirstRunShowsTheHelpUntilAClick) {
     openGame();
-    EXPECT_TRUE(window->helpShown());
-    EXPECT_TRUE(window->overlay().help);
-    EXPECT_TRUE(window->paused());
+    EXPECT_TRUE(game_->helpShown());
+    EXPECT_TRUE(game_->overlay().help);
+    EXPECT_TRUE(game_->paused());
     takeTrace();
     clickStart();
-    EXPECT_FALSE(window->helpShown());
-    EXPECT_FALSE(window->paused());
+    EXPECT_FALSE(game_->helpShown());
+    EXPECT_FALSE(game_->paused());
     EXPECT_EQ(echoedEvents(takeTrace()), Events{}) << "that click started nothing";
     clickStart();
     EXPECT_EQ(echoedEvents(takeTrace()), Events{"button"});
 
     openGame();
-    EXPECT_FALSE(window->helpShown()) << "seen once, not shown by itself again";
+    EXPECT_FALSE(game_->helpShown()) << "seen once, not shown by itself again";
 }
 
 // F1 and H show it over a running stage, which holds meanwhile; any key
@@ -38,21 +38,21 @@ TEST_F(PlayerWindowTest, TheHelpHoldsTheGameWhileItShows) {
     for (const SDL_Keycode key : {SDLK_F1, SDLK_h}) {
         SCOPED_TRACE(SDL_GetKeyName(key));
         tap(key);
-        ASSERT_TRUE(window->helpShown());
+        ASSERT_TRUE(game_->helpShown());
         clock_.advance(5000);
         window->pump();
         EXPECT_EQ(echoedEvents(takeTrace()), Events{}) << "nothing ticks under the help";
         tap(key == SDLK_h ? SDLK_ESCAPE : SDLK_2);
-        EXPECT_FALSE(window->helpShown());
-        EXPECT_FALSE(window->paused());
+        EXPECT_FALSE(game_->helpShown());
+        EXPECT_FALSE(game_->paused());
         EXPECT_FALSE(window->closed()) << "Escape never closes the game";
         EXPECT_EQ(echoedEvents(takeTrace()), Events{}) << "the key only closed the help";
     }
     tap(SDLK_p);
     tap(SDLK_h);
     tap(SDLK_SPACE);
-    EXPECT_FALSE(window->helpShown());
-    EXPECT_TRUE(window->paused()) << "paused before the help, paused after it";
+    EXPECT_FALSE(game_->helpShown());
+    EXPECT_TRUE(game_->paused()) << "paused before the help, paused after it";
     EXPECT_EQ(echoedEvents(takeTrace()), Events{}) << "Space only closed the help";
 }
 
@@ -66,7 +66,7 @@ TEST_F(PlayerWindowTest, TheStageChoiceStaysWithinTheStagesReached) {
     openGame();
     EXPECT_EQ(echoedEvents(takeTrace()), (Events{"load", "stage 3"}));
     EXPECT_EQ(state().StageNumber, 3);
-    EXPECT_EQ(window->overlay().stageLine, "Stage 3 \u2014 not cleared yet");
+    EXPECT_EQ(game_->overlay().stageLine, "Stage 3 \u2014 not cleared yet");
 
     struct Step {
         SDL_Keycode key;
@@ -84,11 +84,11 @@ TEST_F(PlayerWindowTest, TheStageChoiceStaysWithinTheStagesReached) {
         SCOPED_TRACE(SDL_GetKeyName(s.key));
         tap(s.key);
         EXPECT_EQ(echoedEvents(takeTrace()), s.delivered);
-        EXPECT_EQ(window->overlay().stageLine, s.line);
+        EXPECT_EQ(game_->overlay().stageLine, s.line);
     }
     clickStart();
     EXPECT_EQ(state().StageNumber, 2);
-    EXPECT_EQ(window->overlay().stageLine, "") << "not while a stage runs";
+    EXPECT_EQ(game_->overlay().stageLine, "") << "not while a stage runs";
     takeTrace();
     tap(SDLK_LEFT);
     EXPECT_EQ(echoedEvents(takeTrace()), Events{}) << "no choice while a stage runs";

@@ -71,7 +71,7 @@ TEST_F(PlayerKeys, PauseHoldsEveryTimerAndTheMusic) {
     wait(1250);  // Timer2 next at 1500, Timer1 at 2000, Timer3 at 2000
     takeTrace();
     tap(SDLK_p);
-    ASSERT_TRUE(window->paused());
+    ASSERT_TRUE(game_->paused());
     EXPECT_TRUE(sound_->musicPaused());
     ASSERT_TRUE(sound_->audible()) << log_.str();
     EXPECT_EQ(Mix_Playing(1), 1) << "the music plays";
@@ -80,10 +80,10 @@ TEST_F(PlayerKeys, PauseHoldsEveryTimerAndTheMusic) {
     clock_.advance(60'000);
     window->pump();
     EXPECT_EQ(echoedEvents(takeTrace()), std::vector<std::string>{}) << "a minute held, not a tick";
-    EXPECT_EQ(window->timers().now(), 1250);
+    EXPECT_EQ(game_->timers().now(), 1250);
 
     tap(SDLK_PAUSE);
-    EXPECT_FALSE(window->paused());
+    EXPECT_FALSE(game_->paused());
     EXPECT_FALSE(sound_->musicPaused());
     EXPECT_EQ(Mix_Paused(1), 0);
     EXPECT_NE(pixel(kPausedSign.x, kPausedSign.y + 10), (Rgb{0xFF, 0xFF, 0x00}));
@@ -110,10 +110,10 @@ TEST_F(PlayerKeys, WhilePausedThePlayerStillActs) {
     const std::vector<std::string> got = echoedEvents(takeTrace());
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], "press santa(1)");
-    EXPECT_EQ(window->timers().now(), 3500) << "and no game time passed";
+    EXPECT_EQ(game_->timers().now(), 3500) << "and no game time passed";
 
     clickStart();
-    EXPECT_FALSE(window->paused()) << "START leaves the pause";
+    EXPECT_FALSE(game_->paused()) << "START leaves the pause";
     EXPECT_EQ(state().SkillStock[DIG], 2) << "and starts the stage anew";
 }
 
@@ -128,11 +128,11 @@ TEST_F(PlayerKeys, OneStepWhilePaused) {
     tap(SDLK_p);
     tap(SDLK_PERIOD);
     EXPECT_EQ(echoedEvents(takeTrace()), (std::vector<std::string>{"tick Timer1", "tick Timer2"}));
-    EXPECT_EQ(window->timers().now(), 1000);
-    EXPECT_TRUE(window->paused());
+    EXPECT_EQ(game_->timers().now(), 1000);
+    EXPECT_TRUE(game_->paused());
     tap(SDLK_KP_PERIOD);
     EXPECT_EQ(echoedEvents(takeTrace()), std::vector<std::string>{"tick Timer2"});
-    EXPECT_EQ(window->timers().now(), 1500);
+    EXPECT_EQ(game_->timers().now(), 1500);
 }
 
 // The same moves at three times the speed: the same ticks in the same order
@@ -143,7 +143,7 @@ TEST_F(PlayerKeys, FastForwardGivesTheSameTrace) {
         const std::int64_t realStart = clock_.nowMs();
         clickStart();
         if (fast) tap(SDLK_f);
-        EXPECT_EQ(window->fastForward(), fast);
+        EXPECT_EQ(game_->fastForward(), fast);
         wait(3501);
         int x = 0, y = 0;
         EXPECT_TRUE(spritePixel(1, x, y));
@@ -159,14 +159,14 @@ TEST_F(PlayerKeys, FastForwardGivesTheSameTrace) {
         for (int step = 0; step < 200 && state().StageNumber == 1; ++step)
             wait(500);
         EXPECT_EQ(state().StageNumber, 2) << "stage 1 cleared";
-        EXPECT_FALSE(window->fastForward()) << "fast-forward ends with the stage";
+        EXPECT_FALSE(game_->fastForward()) << "fast-forward ends with the stage";
         return std::pair{takeTrace(), clock_.nowMs() - realStart};
     };
     takeTrace();
     const auto [normal, realNormal] = play(false);
     tap(SDLK_LEFT);  // back to stage 1
     const std::string fromStage1 = takeTrace();
-    const std::int64_t gameAt = window->timers().now();
+    const std::int64_t gameAt = game_->timers().now();
     const auto [fast, realFast] = play(true);
     EXPECT_LT(realFast * 2, realNormal) << "it took a third of the real time";
 
@@ -186,12 +186,12 @@ TEST_F(PlayerKeys, FastForwardGivesTheSameTrace) {
 }
 
 TEST_F(PlayerKeys, SoundOffAndOnIsRemembered) {
-    EXPECT_FALSE(window->muted());
+    EXPECT_FALSE(game_->muted());
     tap(SDLK_m);
-    EXPECT_TRUE(window->muted());
+    EXPECT_TRUE(game_->muted());
     EXPECT_TRUE(sound_->muted());
     openGame();  // the next run
-    EXPECT_TRUE(window->muted()) << "remembered";
+    EXPECT_TRUE(game_->muted()) << "remembered";
     EXPECT_TRUE(sound_->muted());
     tap(SDLK_m);
     EXPECT_FALSE(sound_->muted());
@@ -208,11 +208,11 @@ TEST_F(PlayerKeys, MinimizingPausesAndRestoringDoesNotResume) {
     e.window.event = SDL_WINDOWEVENT_MINIMIZED;
     SDL_PushEvent(&e);
     window->pump();
-    EXPECT_TRUE(window->paused());
+    EXPECT_TRUE(game_->paused());
     e.window.event = SDL_WINDOWEVENT_RESTORED;
     SDL_PushEvent(&e);
     window->pump();
-    EXPECT_TRUE(window->paused());
+    EXPECT_TRUE(game_->paused());
 }
 
 }  // namespace

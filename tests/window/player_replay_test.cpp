@@ -52,8 +52,8 @@ TEST_F(PlayerWindowTest, AClearLeavesAReplayThatPlaysBackExactly) {
     const player::StageRecord record = progress_->stage(1);
     EXPECT_TRUE(record.cleared);
     EXPECT_EQ(record.tries, 1);
-    ASSERT_TRUE(player_->lastReplay());
-    const std::string replay = slurp(*player_->lastReplay());
+    ASSERT_TRUE(game_->lastReplay());
+    const std::string replay = slurp(*game_->lastReplay());
     EXPECT_EQ(slurp(data() / "replays" / "stage1-best.txt"), replay);
     EXPECT_NE(replay.find("\nclick Frame3\n"), std::string::npos);
     EXPECT_NE(replay.find("\nhover santa(1)\n"), std::string::npos);
@@ -75,7 +75,7 @@ TEST_F(PlayerWindowTest, ProgressSurvivesTheNextRun) {
     int x = 0, y = 0;
     for (const int after : {3500, 5500, 5500}) {
         wait(after);
-        if (window->timers().now() == 14500) tap(SDLK_2);
+        if (game_->timers().now() == 14500) tap(SDLK_2);
         ASSERT_TRUE(spritePixel(1, x, y));
         clickAt(x, y);
     }
@@ -86,7 +86,7 @@ TEST_F(PlayerWindowTest, ProgressSurvivesTheNextRun) {
     openGame();
     EXPECT_EQ(state().StageNumber, 2) << "opened on the first stage not cleared";
     EXPECT_EQ(progress_->stage(1).best, 63);
-    EXPECT_EQ(window->overlay().stageLine, "Stage 2 \u2014 not cleared yet");
+    EXPECT_EQ(game_->overlay().stageLine, "Stage 2 \u2014 not cleared yet");
 }
 
 }  // namespace

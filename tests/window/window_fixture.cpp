@@ -46,7 +46,12 @@ void WindowTest::closeWindow() {
 }
 
 void WindowTest::wait(std::int64_t ms) {
-    sledloop::testing::runFor(*window, clock, ms);
+    if (game) {
+        sledloop::testing::runFor(*window, *game, clock, ms);
+        return;
+    }
+    clock.advance(ms);
+    window->pump();
 }
 
 Rgb WindowTest::pixel(int x, int y) {

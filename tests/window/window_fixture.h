@@ -15,17 +15,19 @@
 
 namespace sledloop::sdl::testing {
 
-// Writes each delivered event the way the replay tool echoes it, and hands
-// it on to `next` when there is one.
-class RecordingEvents final : public EventSink {
+// Writes each event the game takes the way the replay tool echoes it.
+class RecordingEvents final : public player::EventWatch {
   public:
-    void deliver(const Event& event) override {
-        log.push_back(canonical(event));
-        if (next) next->deliver(event);
-    }
+    void seen(const Event& event, std::int64_t) override { log.push_back(canonical(event)); }
 
     std::vector<std::string> log;
-    EventSink* next = nullptr;
+};
+
+// Speakers that hear nothing.
+class SilentSound final : public SoundCalls {
+  public:
+    void playEffect(std::string_view) override {}
+    void sendMusicCommand(std::string_view) override {}
 };
 
 inline Rgb rgbOf(std::uint32_t argb) {
@@ -59,7 +61,8 @@ class WindowTest : public ::testing::Test {
     void key(SDL_Keycode sym, bool down, std::uint16_t mod = KMOD_NONE);
     void closeWindow();
 
-    // Moves the clock on and delivers whatever falls due.
+    // Moves the clock on and delivers whatever falls due to the game, if one
+    // is connected.
     void wait(std::int64_t ms);
 
     // Client pixels of the window as drawn now.
@@ -70,18 +73,35 @@ class WindowTest : public ::testing::Test {
 
     sledloop::testing::ManualClock clock;
     std::unique_ptr<GameWindow> window;
+    player::PlayerGame* game = nullptr;  // the connected game
 
   private:
     std::vector<std::uint32_t> pixels_;
 };
 
-// A window whose events are only written down.
+// A window playing the game, with nothing kept, whose events are written down.
 class RecordedWindowTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window->connect(events);
+        if (HasFatalFailure()) return;
+        connectGame();
     }
+    // A new game on the window as it is now.
+    void connectGame() {
+        played_ = std::make_unique<player::PlayerGame>(player::PlayerGame::Parts{
+            .screen = window->ops(), .sound = gameSound(), .watch = &events});
+        game = played_.get();
+        window->connect(*game);
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        game = nullptr;
+        played_.reset();
+    }
+    // The speakers the game plays on.
+    virtual SoundCalls& gameSound() { return silent_; }
+    const GameState& state() const { return game->state(); }
     std::vector<std::string> take() {
         window->pump();
         std::vector<std::string> log = std::move(events.log);
@@ -89,6 +109,10 @@ class RecordedWindowTest : public WindowTest {
         return log;
     }
     RecordingEvents events;
+
+  private:
+    SilentSound silent_;
+    std::unique_ptr<player::PlayerGame> played_;
 };
 
 }  // namespace sledloop::sdl::testing

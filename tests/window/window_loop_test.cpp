@@ -11,56 +11,67 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class LoopTest : public RecordedWindowTest {};
+// Stage 1 started at game time 0: the clock ticks every 1000 ms, the
+// santas move every 500, the music is kept going every 2000.
+class LoopTest : public RecordedWindowTest {
+  protected:
+    void SetUp() override {
+        RecordedWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        window->load();
+    }
+    void start() {
+        key(SDLK_RETURN, true);
+        key(SDLK_RETURN, false);
+        EXPECT_EQ(take(), (Log{"load", "button"}));
+    }
+};
 
 TEST_F(LoopTest, TicksComeAtTheirDueTimesInTimerOrder) {
-    window->ops().setTimerInterval(TimerId::Timer1, 1000);
-    window->ops().setTimerInterval(TimerId::Timer2, 500);
-    wait(999);
+    start();
+    wait(499);
+    EXPECT_EQ(take(), Log{});
+    wait(1);
     EXPECT_EQ(take(), Log{"tick Timer2"});
-    wait(1);  // both due at 1000: Timer1 first
+    wait(500);  // both due at 1000: Timer1 first
     EXPECT_EQ(take(), (Log{"tick Timer1", "tick Timer2"}));
-    window->ops().setTimerInterval(TimerId::Timer2, 0);
-    wait(2500);
-    EXPECT_EQ(take(), (Log{"tick Timer1", "tick Timer1"}));
+    wait(1000);
+    EXPECT_EQ(take(), (Log{"tick Timer2", "tick Timer1", "tick Timer2", "tick Timer3"}));
 }
 
 TEST_F(LoopTest, AnIntervalCountsFromWhenItIsSet) {
     wait(250);
-    window->ops().setTimerInterval(TimerId::Timer3, 2000);
-    wait(1999);
+    start();
+    wait(499);
     EXPECT_EQ(take(), Log{});
     wait(1);
-    EXPECT_EQ(take(), Log{"tick Timer3"});
-    EXPECT_EQ(window->timers().now(), 2250);
+    EXPECT_EQ(take(), Log{"tick Timer2"});
+    EXPECT_EQ(game->timers().now(), 750);
 }
 
 // Back from a suspend, the stage goes on where it was, as after a pause:
 // nothing it missed is played, nothing is skipped, and each timer keeps its
 // beat in game time, so a recording of the session still plays back exactly.
 TEST_F(LoopTest, ALongSleepIsLikeAPause) {
-    window->ops().setTimerInterval(TimerId::Timer1, 1000);
-    window->ops().setTimerInterval(TimerId::Timer2, 300);
+    start();
     wait(100);
     clock.advance(3'600'050);  // an hour asleep
     window->pump();
     EXPECT_EQ(take(), Log{"tick Timer2"}) << "the first tick it missed, and only that";
-    EXPECT_EQ(window->timers().now(), 300);
-    wait(299);
+    EXPECT_EQ(game->timers().now(), 500);
+    wait(499);
     EXPECT_EQ(take(), Log{});
     wait(1);
-    EXPECT_EQ(take(), Log{"tick Timer2"});
-    wait(400);
-    EXPECT_EQ(take(), (Log{"tick Timer2", "tick Timer1"}));
-    EXPECT_EQ(window->timers().now(), 1000);
+    EXPECT_EQ(take(), (Log{"tick Timer1", "tick Timer2"}));
+    EXPECT_EQ(game->timers().now(), 1000);
 }
 
 TEST_F(LoopTest, EventsAndTicksKeepTheirOrderInTime) {
-    window->ops().setTimerInterval(TimerId::Timer1, 100);
-    clock.advance(150);
-    pressAt(kCommand1.x + 5, kCommand1.y + 5);
-    releaseAt(kCommand1.x + 5, kCommand1.y + 5);
-    EXPECT_EQ(take(), (Log{"tick Timer1", "button"}));
+    start();
+    clock.advance(650);
+    pressAt(kPalette[3].box.x + 5, kPalette[3].box.y + 5);
+    releaseAt(kPalette[3].box.x + 5, kPalette[3].box.y + 5);
+    EXPECT_EQ(take(), (Log{"tick Timer2", "click Frame4"}));
 }
 
 TEST_F(LoopTest, WaitingReturnsAtOnceForAQueuedEventOrATickAlreadyDue) {
@@ -68,8 +79,8 @@ TEST_F(LoopTest, WaitingReturnsAtOnceForAQueuedEventOrATickAlreadyDue) {
     // loop would wait for ever, which the test would show by hanging.
     moveTo(10, 10);
     window->waitOnce();
-    window->ops().setTimerInterval(TimerId::Timer2, 300);
-    clock.advance(300);
+    start();
+    clock.advance(500);
     window->waitOnce();
     EXPECT_EQ(events.log, Log{"tick Timer2"});
 }

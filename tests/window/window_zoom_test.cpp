@@ -5,8 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/session.h"
-#include "platform/sdl/audio/mixer_sound.h"
 #include "platform/sdl/form_layout.h"
 #include "platform/sdl/placement.h"
 #include "support/scaled_picture.h"
@@ -29,22 +27,14 @@ class ZoomTest : public RecordedWindowTest {
         return GameWindow::open(error, &clock, settings_.get(), &desktop_);
     }
     void TearDown() override {
-        game_.reset();
-        sound_.reset();
         RecordedWindowTest::TearDown();
         settings_.reset();
     }
 
-    // The game's own handlers behind the recorded events.
     void startGame() {
-        sound_.reset();
-        sound_ = MixerSound::open();
-        game_ = std::make_unique<GameSession>(window->ops(), *sound_);
-        events.next = game_.get();
         window->load();
         take();
     }
-    const GameState& state() const { return game_->state(); }
 
     // Ctrl (or another modifier) with a key, pressed and let go.
     void press(SDL_Keycode sym, std::uint16_t mod) {
@@ -65,8 +55,6 @@ class ZoomTest : public RecordedWindowTest {
     TestDesktop desktop_;
     SettingsFolder folder_;
     std::unique_ptr<store::Settings> settings_;
-    std::unique_ptr<MixerSound> sound_;
-    std::unique_ptr<GameSession> game_;
 };
 
 TEST_F(ZoomTest, TheKeysZoomWithinWhatTheScreenHoldsAndTheSettingsKeepIt) {
@@ -181,7 +169,7 @@ TEST_F(ZoomTest, AtZoomTwoAndThreeTheWindowIsTheOneXPictureEnlargedAfterTheSameE
         EXPECT_TRUE(window) << error;
         Run run;
         if (!window) return run;
-        window->connect(events);
+        connectGame();
         window->pump();
         EXPECT_EQ(window->placement().zoom, zoom);
         startGame();
@@ -210,8 +198,6 @@ TEST_F(ZoomTest, AtZoomTwoAndThreeTheWindowIsTheOneXPictureEnlargedAfterTheSameE
         run.parts = window->shownWindowPixels();
         run.game = window->readPixels();
         run.shown = window->readWindowPixels();
-        events.next = nullptr;
-        game_.reset();
         return run;
     };
     const Run one = play(1);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/event.h"
-#include "rules/dispatch.h"
 #include "platform/null/recording_ports.h"
+#include "rules/dispatch.h"
 
 namespace sledloop {
 

@@ -95,7 +95,7 @@ void PlayerGame::give(const Event& event) {
     if (parts_.watch) parts_.watch->seen(event, timers_.now());
     session_.deliver(event);
     if (event.kind == EventKind::Unload) closed_ = true;
-    if (wasRunning && state().Outcome == StageOutcome::Cleared) cleared(stage);
+    if (wasRunning && state().outcome == StageOutcome::Cleared) cleared(stage);
     // Fast-forward lasts to the end of the stage.
     if (fastForward() && !running()) setFastForward(false);
     overlay_.stageLine = stageLine();
@@ -190,7 +190,8 @@ void PlayerGame::cleared(int stage) {
     std::string error;
     bool saved = store::writeAtomically(file, script, error);
     if (saved) lastReplay_ = file;
-    if (saved && best) saved = store::writeAtomically(replays / (name + "-best.txt"), script, error);
+    if (saved && best)
+        saved = store::writeAtomically(replays / (name + "-best.txt"), script, error);
     if (saved || saidCannotSave_) return;
     saidCannotSave_ = true;
     say("sledloop: replays are not kept: " + error);

@@ -48,7 +48,7 @@ class PlayerGame {
         SoundControl* speakers = nullptr;
         store::Settings* settings = nullptr;
         Progress* progress = nullptr;
-        std::optional<std::filesystem::path> replays;
+        std::optional<std::filesystem::path> replays = std::nullopt;
         std::ostream* log = nullptr;
         // The tests' traces.
         EventWatch* watch = nullptr;
@@ -91,6 +91,8 @@ class PlayerGame {
     const TimerScheduler& timers() const { return timers_; }
     // The operations the rules work through: the screen's, with the timers'.
     WindowOps& ops() { return ops_; }
+    // The rules' own session, for the benchmarks that time one handler alone.
+    GameSession& session() { return session_; }
 
     // The session so far as a replay script.
     std::string script() const { return recorder_.scriptUntil(timers_.now()); }
@@ -126,7 +128,7 @@ class PlayerGame {
         TimerScheduler& timers_;
     };
 
-    bool running() const { return state().Outcome == StageOutcome::Running; }
+    bool running() const { return state().outcome == StageOutcome::Running; }
     // Hands one event to the rules, and keeps what the player's layer
     // knows of it: the recording, the tries, the clears.
     void give(const Event& event);

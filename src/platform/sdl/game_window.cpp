@@ -119,9 +119,9 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock,
             error = ready.error;
             return nullptr;
         }
-        std::unique_ptr<GameWindow> w{new GameWindow(
-            std::move(session), clock, std::move(window), std::move(*ready.fonts),
-            std::move(*ready.surface), std::move(ownDesktop), zoom)};
+        std::unique_ptr<GameWindow> w{
+            new GameWindow(std::move(session), clock, std::move(window), std::move(*ready.fonts),
+                           std::move(*ready.surface), std::move(ownDesktop), zoom)};
         w->show();
         return w;
     } catch (const std::bad_alloc&) {
@@ -132,8 +132,9 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock,
     return nullptr;
 }
 
-GameWindow::GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, WindowPtr window, FontSet fonts, DrawingSurface surface,
-                       std::unique_ptr<Desktop> ownDesktop, WindowZoom zoom)
+GameWindow::GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, WindowPtr window,
+                       FontSet fonts, DrawingSurface surface, std::unique_ptr<Desktop> ownDesktop,
+                       WindowZoom zoom)
     : session_(std::move(session)),
       ownClock_(clock ? nullptr : std::make_unique<SdlClock>()),
       clock_(clock ? clock : ownClock_.get()),

@@ -98,8 +98,8 @@ class GameWindow final {
     SDL_Window* sdlWindow() const { return window_.get(); }
 
   private:
-    GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, WindowPtr window, FontSet fonts, DrawingSurface surface,
-               std::unique_ptr<Desktop> ownDesktop, WindowZoom zoom);
+    GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, WindowPtr window, FontSet fonts,
+               DrawingSurface surface, std::unique_ptr<Desktop> ownDesktop, WindowZoom zoom);
     void show();
     std::int64_t now() { return clock_->nowMs(); }
     void handle(const SDL_Event& event);

@@ -107,7 +107,8 @@ Routed InputRouter::release(const SDL_MouseButtonEvent& b) {
     if (clickFrame_) {
         const int frame = *clickFrame_;
         clickFrame_.reset();
-        if (isPalette(hit) && hit.index == frame) routed.input = clickEvent(static_cast<Frame>(frame));
+        if (isPalette(hit) && hit.index == frame)
+            routed.input = clickEvent(static_cast<Frame>(frame));
     }
     if (!command1Captured_) return routed;
     command1Captured_ = false;
