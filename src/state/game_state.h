@@ -75,6 +75,8 @@ struct GameState {
     int LastSantaIndex = 0;
 
     StageOutcome outcome = StageOutcome::Idle;
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 constexpr bool inMap(int col, int row) {

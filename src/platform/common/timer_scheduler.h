@@ -35,10 +35,14 @@ class TimerScheduler {
     // When the next tick falls due, if any timer runs.
     std::optional<std::int64_t> nextDue() const;
 
+    // Equal when every timer runs alike and is due alike, at the same now.
+    friend bool operator==(const TimerScheduler&, const TimerScheduler&) = default;
+
   private:
     struct Slot {
         int interval = 0;
         std::int64_t due = 0;
+        friend bool operator==(const Slot&, const Slot&) = default;
     };
     static constexpr int index(TimerId timer) { return static_cast<int>(timer); }
 

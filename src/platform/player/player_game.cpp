@@ -6,6 +6,7 @@
 #include "platform/store/kept_file.h"
 #include "platform/store/key_value_file.h"
 #include "stages/catalogue.h"
+#include "state/texts.h"
 
 namespace sledloop::player {
 
@@ -58,10 +59,16 @@ void PlayerGame::take(const PlayerInput& input, std::int64_t real) {
 
 void PlayerGame::advance(std::int64_t real) {
     real_ = std::max(real_, real);
-    if (loaded_) deliverDueTicks();
+    if (!loaded_) return;
+    deliverDueTicks();
+    if (rewinding_ && real_ >= nextRewindStep_) {
+        stepBack();
+        nextRewindStep_ = real_ + rewindStep();
+    }
 }
 
 std::optional<std::int64_t> PlayerGame::nextWake(std::int64_t real) const {
+    if (rewinding_) return std::max<std::int64_t>(0, nextRewindStep_ - real);
     const std::optional<std::int64_t> due = timers_.nextDue();
     if (!due) return std::nullopt;
     return clock_.realUntil(*due, real);
@@ -76,28 +83,45 @@ void PlayerGame::deliverDueTicks() {
         clock_.setNow(*missed, real_);
         now = *missed;
     }
+    tickUntil(now);
+}
+
+void PlayerGame::tickUntil(std::int64_t t) {
     while (!closed_) {
-        const std::optional<TimerId> due = timers_.popDue(now);
+        const std::optional<TimerId> due = timers_.popDue(t);
         if (!due) break;
         give(tickEvent(*due));
     }
-    timers_.advanceTo(now);
+    timers_.advanceTo(t);
 }
 
 void PlayerGame::give(const Event& event) {
     if (closed_) return;
     // START starts or restarts as always, and leaves the pause.
-    if (event.kind == EventKind::Button && paused()) setPaused(false);
+    if (event.kind == EventKind::Button && paused() && !rerunning_) setPaused(false);
     recorder_.note(event, timers_.now());
     const int stage = state().StageNumber;
     const bool wasRunning = running();
-    if (event.kind == EventKind::Button && parts_.progress) parts_.progress->countTry(stage);
-    if (parts_.watch) parts_.watch->seen(event, timers_.now());
+    const std::array<int, kSkillCount> stock = state().SkillStock;
+    // Running the timeline again counts no try and records no clear.
+    if (!rerunning_) {
+        if (event.kind == EventKind::Button && parts_.progress) parts_.progress->countTry(stage);
+        if (parts_.watch) parts_.watch->seen(event, timers_.now());
+    }
     session_.deliver(event);
+    if (event.kind == EventKind::Tick) {
+        if (event == tickEvent(TimerId::Timer2)) lastMove_ = timers_.now();
+    } else {
+        const bool assignment = event.kind == EventKind::Press && state().SkillStock != stock;
+        timeline_.push_back({timers_.now(), event, assignment});
+        if (event.kind == EventKind::Button) stageStart_ = timeline_.size() - 1;
+    }
     if (event.kind == EventKind::Unload) closed_ = true;
-    if (wasRunning && state().outcome == StageOutcome::Cleared) cleared(stage);
-    // Fast-forward lasts to the end of the stage.
-    if (fastForward() && !running()) setFastForward(false);
+    if (!rerunning_) {
+        if (wasRunning && state().outcome == StageOutcome::Cleared) cleared(stage);
+        // Fast-forward lasts to the end of the stage.
+        if (fastForward() && !running()) setFastForward(false);
+    }
     overlay_.stageLine = stageLine();
 }
 
@@ -140,7 +164,98 @@ void PlayerGame::apply(PlayerCommand command) {
                     stageStep(command == PlayerCommand::StageUp ? +1 : -1))
                 give(*stage);
             break;
+        case PlayerCommand::StepBack:
+            // The mirror of one step: only while paused.
+            if (paused()) stepBack();
+            break;
+        case PlayerCommand::Undo:
+            undo();
+            break;
+        case PlayerCommand::RewindHold:
+            if (rewinding_ || !canRewind()) break;
+            rewinding_ = true;
+            stepBack();
+            nextRewindStep_ = real_ + rewindStep();
+            break;
+        case PlayerCommand::RewindRelease:
+            rewinding_ = false;
+            break;
     }
+}
+
+// Back from the last moment of the running stage, or of the stage just lost;
+// never from a clear, which is kept.
+bool PlayerGame::canRewind() const {
+    const StageOutcome outcome = state().outcome;
+    return parts_.reopenScreen && stageStart_ < timeline_.size() &&
+           (outcome == StageOutcome::Running || outcome == StageOutcome::Lost);
+}
+
+bool PlayerGame::rewindTo(std::int64_t at) {
+    if (!canRewind()) return false;
+    const std::int64_t until = std::max(at, timeline_[stageStart_].at);
+    if (until > timers_.now()) return false;  // only back
+    std::size_t count = stageStart_ + 1;
+    while (count < timeline_.size() && timeline_[count].at <= until)
+        ++count;
+    if (count == timeline_.size() && until == timers_.now() && paused()) return false;
+    rerun(count, until);
+    return true;
+}
+
+// Just before the last movement tick, where the field showed one step less.
+bool PlayerGame::stepBack() {
+    return rewindTo(lastMove_ - 1);
+}
+
+bool PlayerGame::undo() {
+    if (!canRewind()) return false;
+    for (std::size_t i = timeline_.size(); i-- > stageStart_ + 1;) {
+        if (timeline_[i].assignment) {
+            rerun(i, timeline_[i].at);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A held rewind takes about three movement ticks back in the time the stage
+// takes one forward.
+std::int64_t PlayerGame::rewindStep() const {
+    const Stage* stage = findStage(state().StageNumber);
+    return std::max(1, (stage ? stage->movementInterval : 300) / 3);
+}
+
+// The rules are deterministic: the same events at the same game times give
+// the same game. So the moment is rebuilt exactly by running what was taken
+// up to it again, from load, on a fresh state, timers and screen, with the
+// sound shut; what came after it is dropped, and the player's next move is
+// the new future.
+void PlayerGame::rerun(std::size_t count, std::int64_t until) {
+    const std::vector<Taken> kept(timeline_.begin(),
+                                  timeline_.begin() + static_cast<std::ptrdiff_t>(count));
+    rerunning_ = true;
+    parts_.reopenScreen();
+    session_.state() = GameState{};
+    timers_ = TimerScheduler{};
+    recorder_ = ReplayRecorder{};
+    timeline_.clear();
+    stageStart_ = 0;
+    lastMove_ = 0;
+    for (const Taken& taken : kept) {
+        tickUntil(taken.at);
+        give(taken.event);
+    }
+    tickUntil(until);
+    rerunning_ = false;
+
+    clock_.setNow(until, real_);
+    // The music goes on where it was, or again after a loss, held by the pause.
+    if (running()) parts_.sound.sendMusicCommand(kMusicPlay);
+    setPaused(true);
+    if (parts_.speakers) parts_.speakers->setMusicPaused(true);
+    if (fastForward() && !running()) setFastForward(false);
+    overlay_.stageLine = stageLine();
 }
 
 void PlayerGame::setPaused(bool paused) {

@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/event.h"
 #include "platform/common/game_clock.h"
@@ -52,6 +54,9 @@ class PlayerGame {
         std::ostream* log = nullptr;
         // The tests' traces.
         EventWatch* watch = nullptr;
+        // Sets the screen back to how the window opened, for the timeline to
+        // run again on it; without it nothing can be taken back.
+        std::function<void()> reopenScreen = nullptr;
     };
 
     explicit PlayerGame(Parts parts);
@@ -71,8 +76,14 @@ class PlayerGame {
     // Delivers every tick due by now.
     void advance(std::int64_t real);
 
-    // Real milliseconds until the next tick falls due; nothing while paused
-    // or when no timer runs.
+    // Back to the moment of game time `at` of the running stage (or of the
+    // stage just lost): everything that came by then, nothing after, and
+    // paused. Never before the START that began the stage. False when there
+    // is nothing to take back.
+    bool rewindTo(std::int64_t at);
+
+    // Real milliseconds until the game is next due: a tick, or the next step
+    // of a held rewind; nothing while paused or when no timer runs.
     std::optional<std::int64_t> nextWake(std::int64_t real) const;
     // Real milliseconds until game time reaches `game`; nothing while paused.
     std::optional<std::int64_t> realMsUntil(std::int64_t game, std::int64_t real) const {
@@ -85,6 +96,7 @@ class PlayerGame {
     bool fastForward() const { return clock_.speed() > 1; }
     bool helpShown() const { return overlay_.help; }
     bool muted() const { return muted_; }
+    bool rewinding() const { return rewinding_; }
     const OverlayView& overlay() const { return overlay_; }
 
     const GameState& state() const { return session_.state(); }
@@ -100,6 +112,30 @@ class PlayerGame {
     const std::optional<std::filesystem::path>& lastReplay() const { return lastReplay_; }
 
   private:
+    // What the game took, in order, ticks left out: they come again by
+    // themselves when the timeline runs again.
+    struct Taken {
+        std::int64_t at;
+        Event event;
+        bool assignment;  // a press that gave a santa a skill
+    };
+
+    // The sound calls, silent while the timeline runs again.
+    class GatedSound final : public SoundCalls {
+      public:
+        GatedSound(SoundCalls& sound, const bool& shut) : sound_(sound), shut_(shut) {}
+        void playEffect(std::string_view file) override {
+            if (!shut_) sound_.playEffect(file);
+        }
+        void sendMusicCommand(std::string_view command) override {
+            if (!shut_) sound_.sendMusicCommand(command);
+        }
+
+      private:
+        SoundCalls& sound_;
+        const bool& shut_;
+    };
+
     // The screen's operations, with the timers set on the game's scheduler.
     class TimedOps final : public WindowOps {
       public:
@@ -138,6 +174,16 @@ class PlayerGame {
     void setFastForward(bool on);
     void showHelp(bool shown);
     void cleared(int stage);
+    // Whether anything of the stage can be taken back now.
+    bool canRewind() const;
+    // Runs the first `count` things taken again from load on a fresh state
+    // and screen, with the ticks due by `until`, and pauses there.
+    void rerun(std::size_t count, std::int64_t until);
+    bool stepBack();
+    bool undo();
+    std::int64_t rewindStep() const;
+    // Delivers every tick due by game time `t`.
+    void tickUntil(std::int64_t t);
     void say(const std::string& line);
 
     // At rest, the choice one stage down (-1) or up (+1), within stage 1 and
@@ -150,12 +196,19 @@ class PlayerGame {
     Parts parts_;
     TimerScheduler timers_;
     TimedOps ops_{parts_.screen, timers_};
-    GameSession session_{ops_, parts_.sound};
+    bool rerunning_ = false;
+    GatedSound sound_{parts_.sound, rerunning_};
+    GameSession session_{ops_, sound_};
     GameClock clock_;
     ReplayRecorder recorder_;
     OverlayView overlay_;
     std::optional<std::filesystem::path> lastReplay_;
-    std::int64_t real_ = 0;  // the real time of the call being served
+    std::vector<Taken> timeline_;
+    std::size_t stageStart_ = 0;       // where in it the running stage's START is
+    std::int64_t lastMove_ = 0;        // game time of the last movement tick
+    bool rewinding_ = false;           // a rewind held
+    std::int64_t nextRewindStep_ = 0;  // real time of its next step
+    std::int64_t real_ = 0;            // the real time of the call being served
     bool loaded_ = false;
     bool closed_ = false;
     bool muted_ = false;

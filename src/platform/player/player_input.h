@@ -20,6 +20,11 @@ enum class PlayerCommand : std::uint8_t {
     CloseHelp,
     StageDown,  // the stage choice, at rest
     StageUp,
+    // Taking back moments of the running stage (or of the stage just lost):
+    StepBack,       // one movement tick back, and paused
+    Undo,           // back to just before the last skill given, and paused
+    RewindHold,     // back one movement tick after another until released
+    RewindRelease,  // and paused where it stands
 };
 
 // One thing the player did: an event of the window or a command.

@@ -41,6 +41,12 @@ void FormOps::touch(const SpriteView& s) {
     if (s.visible) damage_.add({s.left, s.top, kTileSize, kTileSize});
 }
 
+void FormOps::reopen() {
+    form_ = FormState::atOpen();
+    surface_.clear();
+    damage_.addAll();
+}
+
 void FormOps::clear() {
     surface_.clear();
     damage_.addAll();

@@ -30,6 +30,9 @@ class FormOps final : public WindowOps {
     void setFrameColor(Frame frame, Rgb color) override;
     void setTimerInterval(TimerId timer, int ms) override;
 
+    // The controls and the drawing surface as the window opened, all to be drawn anew.
+    void reopen();
+
     // Where the screen changed since the window last drew; the window clears it.
     Damage& damage() { return damage_; }
 

@@ -57,6 +57,8 @@ class GameWindow final {
 
     // What the game draws on.
     WindowOps& ops() { return ops_; }
+    // Sets it back to how the window opened.
+    void reopen() { ops_.reopen(); }
     // The game it plays from now on; until then input goes nowhere. It must
     // outlive the window.
     void connect(player::PlayerGame& game) { game_ = &game; }

@@ -173,6 +173,10 @@ std::optional<player::PlayerInput> InputRouter::playerKey(const SDL_KeyboardEven
         case SDLK_PERIOD:
         case SDLK_KP_PERIOD:
             return PlayerCommand::Step;
+        case SDLK_COMMA:
+            return PlayerCommand::StepBack;
+        case SDLK_u:
+            return PlayerCommand::Undo;
         case SDLK_m:
             return PlayerCommand::Sound;
         case SDLK_F1:
@@ -195,8 +199,16 @@ std::optional<player::PlayerInput> InputRouter::playerKey(const SDL_KeyboardEven
 // Enter clicks at once.
 Routed InputRouter::key(const SDL_KeyboardEvent& k) {
     if (k.repeat) return {};
-    if (std::optional<player::PlayerInput> input = playerKey(k)) return {Outcome::Redraw, input};
     const SDL_Keycode sym = k.keysym.sym;
+    // Held, it rewinds until let go.
+    if (sym == SDLK_BACKSPACE) {
+        return {Outcome::Redraw,
+                k.state == SDL_PRESSED ? PlayerCommand::RewindHold : PlayerCommand::RewindRelease};
+    }
+    const bool ctrlOnly = (k.keysym.mod & KMOD_CTRL) && !(k.keysym.mod & (KMOD_ALT | KMOD_GUI));
+    if (sym == SDLK_z && ctrlOnly && k.state == SDL_PRESSED)
+        return {Outcome::Redraw, PlayerCommand::Undo};
+    if (std::optional<player::PlayerInput> input = playerKey(k)) return {Outcome::Redraw, input};
     if (sym == SDLK_SPACE) {
         if (k.state == SDL_PRESSED) {
             spaceDown_ = true;

@@ -40,7 +40,8 @@ int play() {
                              .settings = &settings,
                              .progress = &progress,
                              .replays = folders ? Folder(folders->data / "replays") : std::nullopt,
-                             .log = &std::cerr});
+                             .log = &std::cerr,
+                             .reopenScreen = [&window] { window->reopen(); }});
     window->connect(game);
     return window->run();
 }

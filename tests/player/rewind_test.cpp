@@ -1,0 +1,300 @@
+// Taking back moments of the running stage: the game after a rewind or an
+// undo is exactly the game a straight run of the cut timeline gives, in the
+// rules' state, the timers, the screen and the recorded script.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/player/player_game.h"
+#include "replay/script.h"
+#include "support/form_model.h"
+#include "support/game_time.h"
+#include "support/temp_folder.h"
+
+namespace sledloop::player {
+namespace {
+
+namespace fs = std::filesystem;
+using sledloop::testing::FormModel;
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string stageScript(int n) {
+    return slurp(SLEDLOOP_STAGES "/stage" + std::to_string(n) + ".txt");
+}
+
+std::string replayed(const std::string& script) {
+    std::string out, error;
+    EXPECT_EQ(replay::runScript(script, out, error), replay::Status::Done) << error;
+    return out;
+}
+
+struct Timed {
+    std::int64_t at;
+    Event event;
+};
+
+// A script's events at their game times.
+std::vector<Timed> timed(const std::string& script) {
+    std::vector<Timed> events;
+    std::int64_t t = 0;
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        const replay::Parsed parsed = replay::parseLine(line);
+        const Event* event = std::get_if<Event>(&parsed);
+        if (!event || event->kind == EventKind::State) continue;
+        if (event->kind == EventKind::Wait) {
+            t += event->arg;
+        } else {
+            events.push_back({t, *event});
+        }
+    }
+    return events;
+}
+
+// The game time a script's waits add up to.
+std::int64_t lengthOf(const std::string& script) {
+    std::int64_t t = 0;
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        const replay::Parsed parsed = replay::parseLine(line);
+        if (const Event* event = std::get_if<Event>(&parsed); event && event->kind == EventKind::Wait)
+            t += event->arg;
+    }
+    return t;
+}
+
+class Quiet final : public SoundCalls {
+  public:
+    void playEffect(std::string_view) override {}
+    void sendMusicCommand(std::string_view) override {}
+};
+
+// A player's game on a screen kept as values, which it can set back.
+struct Rig {
+    Rig(const fs::path& dir, std::ostream& log)
+        : progress(dir, log),
+          game({.screen = screen,
+                .sound = quiet,
+                .progress = &progress,
+                .replays = dir / "replays",
+                .log = &log,
+                .reopenScreen = [this] { screen.reopen(); }}) {}
+
+    void waitUntil(std::int64_t t) {
+        sledloop::testing::passGameTime(
+            game, t - game.timers().now(), [this] { return real; },
+            [this](std::int64_t d) {
+                real += d;
+                game.advance(real);
+            });
+    }
+    // The events at or before game time `until`, then the time up to it.
+    void playUntil(const std::vector<Timed>& events, std::int64_t until) {
+        for (const Timed& e : events) {
+            if (e.at > until) break;
+            waitUntil(e.at);
+            if (e.event.kind == EventKind::Load) {
+                game.load(real);
+            } else {
+                game.deliver(e.event, real);
+            }
+        }
+        waitUntil(until);
+    }
+    // A script from the game time it stands at now.
+    void play(const std::string& script) {
+        const std::int64_t base = game.timers().now();
+        std::vector<Timed> events = timed(script);
+        for (Timed& e : events)
+            e.at += base;
+        playUntil(events, base + lengthOf(script));
+    }
+    // `ms` of real time passed as a front end's loop passes it, waking when
+    // the game is next due.
+    void passReal(std::int64_t ms) {
+        const std::int64_t end = real + ms;
+        while (real < end) {
+            const std::optional<std::int64_t> wake = game.nextWake(real);
+            real = wake ? std::min(end, real + std::max<std::int64_t>(*wake, 1)) : end;
+            game.advance(real);
+        }
+    }
+    void command(PlayerCommand c) { game.command(c, real); }
+
+    FormModel screen;
+    Quiet quiet;
+    Progress progress;
+    PlayerGame game;
+    std::int64_t real = 7000;
+};
+
+class RewindTest : public ::testing::Test {
+  protected:
+    // Whether `a`, rewound, shows what `b` shows after a straight run.
+    static void expectSame(const Rig& a, const Rig& b, const std::string& what) {
+        EXPECT_TRUE(a.game.state() == b.game.state()) << what << ": the rules' state";
+        EXPECT_TRUE(a.game.timers() == b.game.timers()) << what << ": the timers";
+        EXPECT_TRUE(a.screen == b.screen) << what << ": the screen";
+        EXPECT_EQ(a.game.script(), b.game.script()) << what << ": the recorded script";
+    }
+    fs::path dir(const std::string& name) { return folder_.path() / name; }
+
+    sledloop::testing::TempFolder folder_{"rewind"};
+    std::ostringstream log_;
+};
+
+// The moment a stage script clears its last stage, from the replay saved then.
+std::int64_t clearAt(const fs::path& dir, std::ostream& log, const std::string& script) {
+    Rig probe(dir, log);
+    probe.play(script);
+    EXPECT_EQ(probe.game.state().outcome, StageOutcome::Cleared);
+    return probe.game.lastReplay() ? lengthOf(slurp(*probe.game.lastReplay())) : 0;
+}
+
+TEST_F(RewindTest, AnyMomentOfEveryStageIsWhatTheCutTimelineGives) {
+    for (int n = 1; n <= 9; ++n) {
+        const std::string script = stageScript(n);
+        const std::vector<Timed> events = timed(script);
+        std::int64_t start = 0;
+        for (const Timed& e : events)
+            start = e.event.kind == EventKind::Button ? e.at : start;
+        const std::int64_t clear = clearAt(dir("probe" + std::to_string(n)), log_, script);
+        ASSERT_GT(clear, start) << "stage " << n;
+        const std::int64_t span = clear - start;
+        // START itself, moments inside, a moment on an event, the last before the clear.
+        std::vector<std::int64_t> moments{start, start + span / 7, start + span / 2,
+                                          clear - span / 5, clear - 2};
+        for (const Timed& e : events) {
+            if (e.at > start && e.event.kind == EventKind::Press) moments.push_back(e.at);
+        }
+        for (const std::int64_t t : moments) {
+            const std::string what = "stage " + std::to_string(n) + " at " + std::to_string(t);
+            Rig played(dir("a"), log_);
+            played.playUntil(events, clear - 1);
+            ASSERT_EQ(played.game.state().outcome, StageOutcome::Running) << what;
+            ASSERT_TRUE(played.game.rewindTo(t)) << what;
+            EXPECT_TRUE(played.game.paused()) << what;
+            Rig straight(dir("b"), log_);
+            straight.playUntil(events, t);
+            expectSame(played, straight, what);
+
+            // And it goes on from there as the straight run does.
+            played.command(PlayerCommand::Pause);
+            played.playUntil(events, clear - 1);
+            straight.playUntil(events, clear - 1);
+            expectSame(played, straight, what + ", played on");
+        }
+    }
+}
+
+TEST_F(RewindTest, UndoTakesBackTheLastSkillGivenWithTheChoiceOfThen) {
+    const std::vector<Timed> events = timed(stageScript(1));
+    Rig played(dir("a"), log_);
+    played.playUntil(events, 14'700);  // after the third skill, ROCK at 14500
+    ASSERT_EQ(played.game.state().SelectedSkill, ROCK);
+
+    struct Step {
+        std::int64_t before;  // the skill taken back was given at this game time
+        Skill selected;       // the palette as it was just before it
+    };
+    for (const Step step : {Step{14'500, ROCK}, Step{9'000, DIG}, Step{3'500, DIG}}) {
+        const std::string what = "the skill given at " + std::to_string(step.before);
+        played.command(PlayerCommand::Undo);
+        EXPECT_TRUE(played.game.paused()) << what;
+        EXPECT_EQ(played.game.timers().now(), step.before) << what;
+        EXPECT_EQ(played.game.state().SelectedSkill, step.selected) << what;
+        // The straight run up to that press, the events before it at the same time included.
+        Rig straight(dir("b"), log_);
+        std::vector<Timed> before;
+        for (const Timed& e : events) {
+            if (e.at < step.before || (e.at == step.before && e.event.kind != EventKind::Press))
+                before.push_back(e);
+        }
+        straight.playUntil(before, step.before);
+        expectSame(played, straight, what);
+    }
+    const std::string script = played.game.script();
+    played.command(PlayerCommand::Undo);
+    EXPECT_EQ(played.game.script(), script) << "no skill left to take back";
+}
+
+TEST_F(RewindTest, StepsBackStopAtTheStartOfTheStage) {
+    Rig played(dir("a"), log_);
+    played.play("load\nwait 1000\nbutton\nwait 1600\n");
+    played.command(PlayerCommand::StepBack);
+    EXPECT_EQ(played.game.timers().now(), 2600) << "',' only while paused";
+
+    played.command(PlayerCommand::Pause);
+    std::vector<std::int64_t> moments;
+    for (int i = 0; i < 10; ++i) {
+        played.command(PlayerCommand::StepBack);
+        moments.push_back(played.game.timers().now());
+    }
+    // Stage 1 moves every 500 ms from START at 1000: ticks at 1500, 2000, 2500.
+    EXPECT_EQ(moments, (std::vector<std::int64_t>{2499, 1999, 1499, 1000, 1000, 1000, 1000, 1000,
+                                                  1000, 1000}));
+    Rig straight(dir("b"), log_);
+    straight.play("load\nwait 1000\nbutton\n");
+    expectSame(played, straight, "at START");
+    EXPECT_FALSE(played.game.rewindTo(0));
+}
+
+TEST_F(RewindTest, AtRestNothingIsTakenBackButALossIs) {
+    Rig played(dir("a"), log_);
+    played.play("load\nwait 500\n");
+    for (const PlayerCommand c : {PlayerCommand::RewindHold, PlayerCommand::Undo})
+        played.command(c);
+    EXPECT_FALSE(played.game.rewinding()) << "nothing to take back before START";
+    EXPECT_EQ(played.game.timers().now(), 500);
+
+    played.play("button\nwait 200000\n");
+    ASSERT_EQ(played.game.state().outcome, StageOutcome::Lost);
+    played.command(PlayerCommand::RewindHold);
+    EXPECT_EQ(played.game.state().outcome, StageOutcome::Running) << "as if it had not been lost";
+    EXPECT_TRUE(played.game.paused());
+    EXPECT_LE(played.game.state().ClockTicks, played.game.state().TimeLimit);
+    // Held, it goes on taking back a movement tick at a time.
+    const std::int64_t first = played.game.timers().now();
+    played.passReal(500);  // stage 1 moves every 500 ms
+    EXPECT_EQ(played.game.timers().now(), first - 3 * 500) << "three ticks back in one interval";
+    played.command(PlayerCommand::RewindRelease);
+    const std::int64_t released = played.game.timers().now();
+    played.passReal(5000);
+    EXPECT_EQ(played.game.timers().now(), released) << "paused where it was let go";
+
+    Rig cleared(dir("c"), log_);
+    cleared.play(stageScript(1));
+    ASSERT_EQ(cleared.game.state().outcome, StageOutcome::Cleared);
+    EXPECT_FALSE(cleared.game.rewindTo(20'000)) << "a clear is kept";
+}
+
+TEST_F(RewindTest, AClearAfterAnUndoSavesTheTimelineAsFinallyPlayed) {
+    Rig played(dir("a"), log_);
+    // ROCK given by mistake at 5500, taken back; DIG chosen again.
+    played.play("load\nbutton\nwait 3500\npress santa(1)\nwait 2000\nclick Frame2\n"
+                "press santa(1)\nwait 300\n");
+    played.command(PlayerCommand::Undo);
+    played.command(PlayerCommand::Pause);
+    played.play("click Frame4\nwait 3500\npress santa(1)\nwait 5500\nclick Frame2\n"
+                "press santa(1)\nwait 60000\n");
+    ASSERT_EQ(played.game.state().outcome, StageOutcome::Cleared);
+    ASSERT_TRUE(played.game.lastReplay());
+    EXPECT_EQ(played.progress.stage(1).tries, 1) << "a rewind is no new try";
+
+    const std::string asPlayed =
+        "load\nbutton\nwait 3500\npress santa(1)\nwait 2000\nclick Frame2\nclick Frame4\n"
+        "wait 3500\npress santa(1)\nwait 5500\nclick Frame2\npress santa(1)\n";
+    const std::string replay = slurp(*played.game.lastReplay());
+    const std::string trace = replayed(replay);
+    const std::string straight = replayed(asPlayed + "wait " +
+                                          std::to_string(lengthOf(replay) - 14'500) + "\n");
+    EXPECT_EQ(trace, straight);
+}
+
+}  // namespace
+}  // namespace sledloop::player
