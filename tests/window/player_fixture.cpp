@@ -23,7 +23,7 @@ void PlayerWindowTest::TearDown() {
     closeGame();
 }
 
-void PlayerWindowTest::openGame() {
+void PlayerWindowTest::openGame(bool load) {
     closeGame();
     settings_ = std::make_unique<store::Settings>(config(), log_);
     progress_ = std::make_unique<player::Progress>(data(), log_);
@@ -38,6 +38,7 @@ void PlayerWindowTest::openGame() {
                                                     *progress_, data() / "replays", log_);
     window->connect(*player_, player_.get());
     window->connectSound(*sound_);
+    if (!load) return;
     window->load();
     window->pump();
 }

@@ -46,7 +46,8 @@ class SdlSession {
 
 class GameWindow final : private PlayerControls {
   public:
-    // Opens the window, or returns nothing and says why in `error`. The clock
+    // Opens the window, or returns nothing and says why in `error`; it shows
+    // with its first frame, drawn by run() after the load event. The clock
     // (SDL's when null), the player's settings (none: nothing is kept
     // between runs, as in the tests) and the desktop (SDL's when null) must
     // outlive the window.
@@ -121,7 +122,7 @@ class GameWindow final : private PlayerControls {
     GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, store::Settings* settings,
                WindowPtr window, FontSet fonts, DrawingSurface surface,
                std::unique_ptr<Desktop> ownDesktop, WindowZoom zoom);
-    void show();
+    void start();
     // Every event goes to the game through here.
     void deliver(const Event& event);
     void command(PlayerCommand command) override;
@@ -167,6 +168,7 @@ class GameWindow final : private PlayerControls {
     bool pausedBeforeHelp_ = false;
     bool muted_ = false;
     bool loaded_ = false;
+    bool shown_ = false;
     bool closed_ = false;
     bool redraw_ = true;
 };
