@@ -7,7 +7,7 @@
 
 #include "alloc_counter.h"
 #include "platform/null/headless_game.h"
-#include "replay/script.h"
+#include "platform/null/script_runner.h"
 
 namespace sledloop::bench {
 namespace {
@@ -96,7 +96,7 @@ void BM_WholeStageReplayed(benchmark::State& st) {
     const std::string text = script.str();
     for (auto _ : st) {
         std::string out, error;
-        benchmark::DoNotOptimize(replay::runScript(text, out, error));
+        benchmark::DoNotOptimize(script::runScript(text, out, error));
         benchmark::DoNotOptimize(out.data());
     }
 }

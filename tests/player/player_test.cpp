@@ -8,8 +8,9 @@
 
 #include "game/handlers.h"
 #include "platform/null/headless_game.h"
+#include "platform/null/script_runner.h"
 #include "platform/player/player_layer.h"
-#include "replay/script.h"
+#include "support/slurp.h"
 #include "support/temp_folder.h"
 
 namespace sledloop::player {
@@ -17,15 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using sledloop::testing::slurp;
 
 // What sledloop-replay prints for a script.
 std::string replayed(const std::string& script) {
     std::string out, error;
-    EXPECT_EQ(replay::runScript(script, out, error), replay::Status::Done) << error;
+    EXPECT_EQ(script::runScript(script, out, error), script::Status::Done) << error;
     return out;
 }
 
@@ -38,8 +36,7 @@ class PlayerTest : public ::testing::Test {
             : progress(dir, log),
               layer(*this, game.state, game.ports.timers(), progress, dir / "replays", log) {}
         void deliver(const Event& event) override {
-            game.ports.writeLine("> " + std::to_string(game.ports.timers().now()) + " " +
-                                 canonical(event));
+            game.ports.writeLine(traceLine(game.ports.timers().now(), event));
             dispatch(game.game, event);
         }
         // A script line, as the window would deliver it.
@@ -57,7 +54,7 @@ class PlayerTest : public ::testing::Test {
         void play(const std::string& script) {
             std::istringstream in(script);
             for (std::string line; std::getline(in, line);) {
-                const replay::Parsed parsed = replay::parseLine(line);
+                const script::Parsed parsed = script::parseLine(line);
                 if (const auto* event = std::get_if<Event>(&parsed)) play(*event);
             }
         }

@@ -14,9 +14,9 @@
 
 #include "game/session.h"
 #include "platform/null/recording_ports.h"
+#include "platform/null/script_runner.h"
 #include "platform/sdl/audio/mixer_sound.h"
 #include "platform/sdl/game_window.h"
-#include "replay/script.h"
 #include "support/manual_clock.h"
 #include "support/sdl_events.h"
 #include "support/tee_ports.h"

@@ -7,6 +7,7 @@
 #include "game/event.h"
 #include "platform/common/timer_scheduler.h"
 #include "platform/null/recording_ports.h"
+#include "platform/script/script.h"
 
 namespace sledloop::testing {
 
@@ -15,7 +16,7 @@ class EchoSink final : public EventSink {
     EchoSink(RecordingPorts& trace, const TimerScheduler& timers, EventSink& next)
         : trace_(trace), timers_(timers), next_(next) {}
     void deliver(const Event& event) override {
-        trace_.writeLine("> " + std::to_string(timers_.now()) + " " + canonical(event));
+        trace_.writeLine(traceLine(timers_.now(), event));
         next_.deliver(event);
     }
 
