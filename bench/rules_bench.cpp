@@ -8,7 +8,7 @@
 #include "alloc_counter.h"
 #include "controls/controls.h"
 #include "platform/null/headless_game.h"
-#include "replay/script.h"
+#include "platform/null/script_runner.h"
 #include "sim/sim.h"
 #include "stages/stages.h"
 
@@ -99,7 +99,7 @@ void BM_WholeStageReplayed(benchmark::State& st) {
     const std::string text = script.str();
     for (auto _ : st) {
         std::string out, error;
-        benchmark::DoNotOptimize(replay::runScript(text, out, error));
+        benchmark::DoNotOptimize(script::runScript(text, out, error));
         benchmark::DoNotOptimize(out.data());
     }
 }

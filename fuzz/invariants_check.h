@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/null/headless_game.h"
-#include "replay/script.h"
+#include "platform/null/script_runner.h"
 
 namespace sledloop::fuzz {
 

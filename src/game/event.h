@@ -3,9 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
 
 #include "game/ports.h"
 
@@ -41,22 +38,6 @@ constexpr Event dblClickEvent(Frame frame) {
 constexpr Event tickEvent(TimerId timer) {
     return {EventKind::Tick, static_cast<int>(timer) + 1};
 }
-
-// How each kind is written in a script: its word and, for the kinds with an
-// argument, the text around the number and the range it must lie in.
-struct EventSyntax {
-    std::string_view name;
-    EventKind kind;
-    bool takesArg;
-    std::string_view prefix, suffix;  // around the number: "santa(" and ")"
-    std::int64_t min, max;
-    std::string_view expects;  // the argument as an error message names it
-};
-std::span<const EventSyntax> eventSyntax();
-
-// The event as a script line in canonical form in canonical form ("click Frame2", "press
-// santa(3)").
-std::string canonical(const Event& event);
 
 // Where a platform sends the events it delivers.
 class EventSink {

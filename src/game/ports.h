@@ -1,5 +1,5 @@
 // The only ways the game's rules reach the window and the speakers. The real
-// window (ui/sdl) and the recording ports of the replay tool and the tests
+// window (platform/sdl) and the recording ports of the replay tool and the tests
 // implement them.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/ports.h"
+#include "state/game_state.h"
 
 namespace sledloop::pictures {
 
@@ -53,7 +54,6 @@ struct Image {
     friend bool operator==(const Image&, const Image&) = default;
 };
 
-inline constexpr int kTileSize = 32;  // every tile and sprite picture is 32 x 32
 inline constexpr int kTitleWidth = 1280;
 inline constexpr int kTitleHeight = 960;
 inline constexpr int kTitleShownWidth = 959;  // the box of Image1

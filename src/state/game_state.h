@@ -11,7 +11,8 @@ inline constexpr int kMapCols = 121;     // columns 0..120
 inline constexpr int kMapRows = 65;      // rows 0..64
 inline constexpr int kRosterSlots = 21;  // sprite and roster slots 0..20
 inline constexpr int kSkillCount = 4;
-inline constexpr int kCellSize = 16;  // pixels a cell is wide and high
+inline constexpr int kCellSize = 16;             // pixels a cell is wide and high
+inline constexpr int kTileSize = 2 * kCellSize;  // every tile and sprite: 2 x 2 cells
 
 enum CellCode : std::uint8_t {
     CellEmpty = 0,

@@ -8,10 +8,11 @@
 #include <sstream>
 #include <vector>
 
-#include "replay/script.h"
+#include "platform/null/script_runner.h"
+#include "support/slurp.h"
 #include "support/system.h"
 
-namespace sledloop::replay {
+namespace sledloop::script {
 namespace {
 
 std::string trace(std::string_view script) {
@@ -211,10 +212,7 @@ ToolRun runTool(const std::string& args, const std::string& input = "") {
     for (std::string word; words >> word;)
         argv.push_back(word);
     const int status = sledloop::testing::runProgram(argv, {in, out, err});
-    auto slurp = [](const std::string& path) {
-        std::ifstream f(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    };
+    using sledloop::testing::slurp;
     ToolRun run{status, slurp(out), slurp(err)};
     for (const std::string& path : {in, out, err})
         std::remove(path.c_str());
@@ -273,4 +271,4 @@ TEST(StageScripts, EachClearsItsStage) {
 }
 
 }  // namespace
-}  // namespace sledloop::replay
+}  // namespace sledloop::script

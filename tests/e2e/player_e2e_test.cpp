@@ -33,7 +33,8 @@ class PlayerOnX : public ::testing::Test {
         ASSERT_TRUE(x11_);
     }
 
-    // Starts the built game for `home` and waits for its window.
+    // Starts the built game for `home` and waits for its first frame: the
+    // panel's green at its place.
     void start(const PlayerHome& home) {
         errors_ = home.errors();
         std::map<std::string, std::optional<std::string>> env{
@@ -50,6 +51,10 @@ class PlayerOnX : public ::testing::Test {
         ASSERT_TRUE(search.status && search.status->exited && search.status->code == 0)
             << "no window appeared; the game said: " << readFile(errors_);
         window_ = std::stoul(search.out);
+        ASSERT_TRUE(
+            becomes(100, sdl::kPanel.y + 10,
+                    sdl::kPanelColor.r << 16 | sdl::kPanelColor.g << 8 | sdl::kPanelColor.b))
+            << "no frame drawn";
     }
     void key(const std::string& name) {
         const RunResult typed = runProgram(
@@ -125,13 +130,19 @@ TEST_F(PlayerOnX, SavedProgressOpensOnTheNextStageAndOffersTheOnesReached) {
         return pixels;
     };
     const std::vector<std::uint32_t> stage2 = lineNow();
-    key("Right");  // stage 3 is not reached
-    std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(lineNow(), stage2);
+    std::vector<std::uint32_t> stage1;
     key("Left");
-    EXPECT_TRUE(within(10s, [&] { return lineNow() != stage2; })) << "stage 1 chosen";
+    EXPECT_TRUE(within(10s, [&] {
+        stage1 = lineNow();
+        return stage1 != stage2;
+    })) << "stage 1 chosen";
     key("Right");
     EXPECT_TRUE(within(10s, [&] { return lineNow() == stage2; })) << "back to stage 2";
+    // Stage 3 is not reached: Right is refused, so Left goes back to 1 (from
+    // a stage 3 it would go to 2).
+    key("Right");
+    key("Left");
+    EXPECT_TRUE(within(10s, [&] { return lineNow() == stage1; })) << "Right went past stage 2";
     close();
 }
 

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
+#include <poll.h>
 
 #include <cstdio>
 
@@ -117,6 +118,44 @@ bool X11Connection::requestClose(unsigned long window) {
     const bool sent = XSendEvent(d, window, False, NoEventMask, &event) != 0;
     XFlush(d);
     return sent;
+}
+
+bool X11Connection::answersPing(unsigned long window, std::chrono::milliseconds limit) {
+    Display* d = dpy(display_);
+    const Window root = DefaultRootWindow(d);
+    // The answer goes to the root window, to whoever listens there.
+    XSelectInput(d, root, SubstructureNotifyMask);
+    const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(d, "_NET_WM_PING", False);
+    static long serial = 0;
+    const long mine = ++serial;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(ping);
+    event.xclient.data.l[1] = mine;  // the timestamp, sent back as it is
+    event.xclient.data.l[2] = static_cast<long>(window);
+    if (XSendEvent(d, window, False, NoEventMask, &event) == 0) return false;
+    XFlush(d);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    bool answered = false;
+    while (!answered && std::chrono::steady_clock::now() < end) {
+        if (XPending(d) == 0) {
+            pollfd p{ConnectionNumber(d), POLLIN, 0};
+            poll(&p, 1, 100);
+            continue;
+        }
+        XEvent got;
+        XNextEvent(d, &got);
+        answered = got.type == ClientMessage && got.xclient.message_type == protocols &&
+                   got.xclient.format == 32 && static_cast<Atom>(got.xclient.data.l[0]) == ping &&
+                   got.xclient.data.l[1] == mine &&
+                   static_cast<Window>(got.xclient.data.l[2]) == window;
+    }
+    XSelectInput(d, root, NoEventMask);
+    return answered;
 }
 
 bool X11Connection::setResources(const std::string& text) {

@@ -2,6 +2,7 @@
 // manager would.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,10 @@ class X11Connection {
     std::optional<WindowFacts> facts(unsigned long window);
     // What the close box does: asks the window to close (WM_DELETE_WINDOW).
     bool requestClose(unsigned long window);
+    // A window manager's ping (_NET_WM_PING), answered by the program once it
+    // has read everything the server sent it before, errors included: true
+    // when the answer comes within `limit`.
+    bool answersPing(unsigned long window, std::chrono::milliseconds limit);
     // The X resources of the screen, as xrdb would set them ("Xft.dpi: 192");
     // empty: none. Programs read them when they connect.
     bool setResources(const std::string& text);

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "e2e/player_home.h"
 #include "e2e/process.h"
@@ -20,16 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using sledloop::testing::PictureBox;
-
-template <typename Predicate>
-bool within(std::chrono::milliseconds limit, Predicate done) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return done();
-}
 
 bool succeeded(const RunResult& r) {
     return r.status && r.status->exited && r.status->code == 0;
@@ -85,16 +74,17 @@ class ZoomOnX : public ::testing::Test {
 
     // The window once it is `w` x `h` and drawn at a whole zoom: the
     // panel's green at its place in the picture shows the frame is there.
+    // Nothing when it does not come.
     std::optional<Capture> drawn(const Game& game, int w, int h, PictureBox box) {
         std::optional<Capture> shot;
         const int px = box.x + (100 * box.w) / kClientWidth;
         const int py = box.y + (490 * box.h) / kClientHeight;
-        within(10s, [&] {
+        const bool came = within(10s, [&] {
             shot = x11_->capture(game.window);
             return shot && shot->width == w && shot->height == h &&
                    (shot->at(px, py) & 0xFFFFFF) == 0x004000;
         });
-        return shot;
+        return came ? shot : std::nullopt;
     }
 
     // The game's own 957 x 651 title screen, as the game shows it at 1x.
@@ -185,8 +175,8 @@ TEST_F(ZoomOnX, TheZoomKeysResizeAndRecentreTheWindowAndTheNextStartKeepsTheZoom
         EXPECT_EQ(facts->y, (1600 - h) / 2) << s.keys << ": centred";
     }
     close(game);
-    EXPECT_NE(readFile((home_->config() / "settings.txt").string()).find("zoom = 1"),
-              std::string::npos);
+    const std::string settings = readFile((home_->config() / "settings.txt").string());
+    EXPECT_NE(settings.find("zoom = 1"), std::string::npos) << settings;
 
     // The player's zoom, not the desktop's scale, from now on.
     game = start("2");
@@ -230,7 +220,10 @@ TEST_F(ZoomOnX, ImposedSizesLeaveItRunningWithTheWholeGameInSight) {
         });
         EXPECT_LE(d.worst, c.tolerance) << size << ": at " << d.where;
         EXPECT_GE(d.worst, 0) << size << ": " << d.where;
-        std::this_thread::sleep_for(500ms);  // the crash came within a second
+        // The X error that once ended it came back for the drawing at the
+        // new size: it is read before the answer to a later ping.
+        ASSERT_TRUE(x11_->answersPing(game.window, 10s))
+            << size << ": the game does not answer: " << readFile(game.errors);
         ASSERT_FALSE(game.process->wait(0ms))
             << size << ": the game ended: " << readFile(game.errors);
         if (shot) {
@@ -279,24 +272,35 @@ TEST_F(ZoomOnX, ImposedSizesLeaveItRunningWithTheWholeGameInSight) {
              std::to_string(game.window), std::to_string(c.w), std::to_string(c.h)},
             xvfb_->display(), 10s)))
             << size;
-        std::this_thread::sleep_for(1500ms);
-        ASSERT_FALSE(game.process->wait(0ms))
-            << size << " during the stage: the game ended: " << readFile(game.errors);
         const int px = c.box.x + 700 * c.box.w / 957, py = c.box.y + 600 * c.box.h / 651;
-        EXPECT_TRUE(within(5s,
+        const auto inSight = [&](const Capture& s) {
+            if (s.width != c.w || s.height != c.h) return false;
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) {
+                    const bool margin = x < c.box.x || y < c.box.y || x >= c.box.x + c.box.w ||
+                                        y >= c.box.y + c.box.h;
+                    if (margin && (s.at(x, y) & 0xFFFFFF) != 0) return false;
+                }
+            return (s.at(px, py) & 0xFFFFFF) == 0x004000;
+        };
+        std::optional<Capture> whole;
+        EXPECT_TRUE(within(10s,
                            [&] {
-                               shot = x11_->capture(game.window);
-                               if (!shot || shot->width != c.w || shot->height != c.h) return false;
-                               for (int y = 0; y < c.h; ++y)
-                                   for (int x = 0; x < c.w; ++x) {
-                                       const bool margin = x < c.box.x || y < c.box.y ||
-                                                           x >= c.box.x + c.box.w ||
-                                                           y >= c.box.y + c.box.h;
-                                       if (margin && (shot->at(x, y) & 0xFFFFFF) != 0) return false;
-                                   }
-                               return (shot->at(px, py) & 0xFFFFFF) == 0x004000;
+                               whole = x11_->capture(game.window);
+                               return whole && inSight(*whole);
                            }))
             << size << " during the stage";
+        // Then the santas or the clock move on, drawn in parts at this size.
+        EXPECT_TRUE(whole && within(10s,
+                                    [&] {
+                                        shot = x11_->capture(game.window);
+                                        return shot && inSight(*shot) && shot->argb != whole->argb;
+                                    }))
+            << size << ": nothing drawn in parts during the stage";
+        ASSERT_TRUE(x11_->answersPing(game.window, 10s))
+            << size << " during the stage: the game does not answer: " << readFile(game.errors);
+        ASSERT_FALSE(game.process->wait(0ms))
+            << size << " during the stage: the game ended: " << readFile(game.errors);
     }
     close(game);
 }

@@ -22,15 +22,26 @@ const std::vector<Layer>& gameLayers() {
         {"rules", {"controls", "sim", "stages", "game", "state"}, {}},
         {"pictures", {"game", "state"}, {"cairo"}},
         {"platform/common", {"game", "state"}, {}},
-        {"platform/null", {"platform/common", "rules", "game", "state"}, {}},
+        {"platform/script", {"game", "state"}, {}},
+        {"platform/null", {"platform/common", "platform/script", "rules", "game", "state"}, {}},
         {"platform/store", {}, {}},
         {"platform/player",
-         {"platform/common", "platform/store", "rules", "game", "state", "stages"},
+         {"platform/common", "platform/script", "platform/store", "rules", "game", "state",
+          "stages"},
          {}},
         {"platform/sdl",
          {"platform/common", "platform/store", "platform/player", "game", "state", "pictures"},
          {"SDL", "X11/", "fontconfig/", "windows.h", "dlfcn.h"}},
         {"", {"platform/sdl"}, {}},  // main.cpp
+    };
+    return table;
+}
+
+const std::vector<Layer>& projectLayers() {
+    // The benchmarks and the fuzzers stand on the game alone, as the tools do.
+    static const std::vector<Layer> table{
+        {"src", {}, {}},       {"tools", {"src"}, {}},          {"bench", {"src", "tests"}, {}},
+        {"fuzz", {"src"}, {}}, {"tests", {"src", "tools"}, {}},
     };
     return table;
 }
@@ -118,7 +129,8 @@ std::string cycleIn(const std::map<std::string, std::set<std::string>>& edges) {
 
 }  // namespace
 
-std::vector<std::string> checkLayers(const fs::path& root, const std::vector<Layer>& table) {
+std::vector<std::string> checkLayers(const fs::path& root, const std::vector<Layer>& table,
+                                     const std::vector<std::string>& includeRoots) {
     std::vector<std::string> problems;
 
     std::map<std::string, std::set<std::string>> allowed;
@@ -127,9 +139,18 @@ std::vector<std::string> checkLayers(const fs::path& root, const std::vector<Lay
     if (const std::string cycle = cycleIn(allowed); !cycle.empty())
         problems.push_back("the table has a cycle: " + cycle);
 
+    // With include roots, only the table's folders are read (a build folder may lie beside them).
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && isSource(entry.path())) files.push_back(entry.path());
+    const auto read = [&](const fs::path& folder) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file() && isSource(entry.path())) files.push_back(entry.path());
+        }
+    };
+    if (includeRoots.empty()) {
+        read(root);
+    } else {
+        for (const Layer& layer : table)
+            if (fs::is_directory(root / layer.folder)) read(root / layer.folder);
     }
     std::sort(files.begin(), files.end());
 
@@ -154,9 +175,18 @@ std::vector<std::string> checkLayers(const fs::path& root, const std::vector<Lay
                 }
                 continue;
             }
-            // A quoted include names a header by its path below the root.
-            if (!fs::exists(root / inc.target)) continue;
-            const Layer* target = layerOf(inc.target, table);
+            // A quoted include names a header by its path below the root, or
+            // below one of the include roots; beside the file, it is its own.
+            std::string found;
+            if (includeRoots.empty()) {
+                if (fs::exists(root / inc.target)) found = inc.target;
+            } else if (!fs::exists(file.parent_path() / inc.target)) {
+                for (const std::string& under : includeRoots)
+                    if (found.empty() && fs::exists(root / under / inc.target))
+                        found = under + "/" + inc.target;
+            }
+            if (found.empty()) continue;
+            const Layer* target = layerOf(found, table);
             if (target == layer) continue;
             if (!target || !allowed[layer->folder].contains(target->folder))
                 problems.push_back(where + "\"" + inc.target + "\": " + named(layer->folder) +

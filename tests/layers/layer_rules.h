@@ -17,11 +17,17 @@ struct Layer {
 
 // The table of src/.
 const std::vector<Layer>& gameLayers();
+// The table of the project's top folders, with the include roots it is read with.
+const std::vector<Layer>& projectLayers();
+inline const std::vector<std::string> kProjectIncludeRoots{"src", "tools", "tests", "fuzz"};
 
 // Every break of the table in `root`: a file in no layer, an include from a
 // folder not among its layer's uses, an outside header kept for another
 // layer, and a cycle among the table's folders. Empty when all is well.
+// Quoted includes are paths below `root`, or, given include roots, below
+// one of those folders of `root` (then only the table's folders are read).
 std::vector<std::string> checkLayers(const std::filesystem::path& root,
-                                     const std::vector<Layer>& table);
+                                     const std::vector<Layer>& table,
+                                     const std::vector<std::string>& includeRoots = {});
 
 }  // namespace sledloop::layers

@@ -19,6 +19,13 @@ TEST(Layers, TheGameFollowsItsTable) {
         ADD_FAILURE() << problem;
 }
 
+TEST(Layers, TheBenchmarksAndFuzzersStandOnTheGameAloneAsTheToolsDo) {
+    const std::vector<std::string> problems =
+        checkLayers(SLEDLOOP_ROOT, projectLayers(), kProjectIncludeRoots);
+    for (const std::string& problem : problems)
+        ADD_FAILURE() << problem;
+}
+
 // A tree of files with the given contents, removed afterwards.
 class Tree {
   public:
@@ -87,6 +94,23 @@ TEST(Layers, WhatEachBreakLooksLike) {
         ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "none" : problems.front());
         EXPECT_NE(problems.front().find(c.problem), std::string::npos) << problems.front();
     }
+}
+
+// Read through include roots, as the project's folders are: a benchmark
+// that includes a tool's header is caught, its own header beside it is not.
+TEST(Layers, IncludeRootsFindWhereAHeaderLies) {
+    const Tree tree(
+        {{"src/game/a.h", ""},
+         {"tools/replay/s.h", ""},
+         {"bench/own.h", ""},
+         {"bench/b.cpp", "#include \"game/a.h\"\n#include \"own.h\"\n#include \"replay/s.h\"\n"}});
+    const std::vector<Layer> table{{"src", {}, {}}, {"tools", {"src"}, {}}, {"bench", {"src"}, {}}};
+    const std::vector<std::string> problems = checkLayers(tree.root(), table, {"src", "tools"});
+    ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "none" : problems.front());
+    EXPECT_NE(
+        problems.front().find("bench/b.cpp:3: \"replay/s.h\": bench may not include from tools"),
+        std::string::npos)
+        << problems.front();
 }
 
 }  // namespace

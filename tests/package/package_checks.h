@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "e2e/process.h"
+#include "support/slurp.h"
 #include "support/system.h"
 
 namespace sledloop::package {
@@ -27,10 +28,7 @@ inline std::optional<fs::path> distFolder() {
     return fs::path(dist);
 }
 
-inline std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using sledloop::testing::slurp;
 
 // A program's standard output, or nothing when it did not end with status 0.
 inline std::optional<std::string> output(const std::vector<std::string>& argv,

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "e2e/player_home.h"
 #include "e2e/x11_capture.h"
@@ -36,6 +35,15 @@ std::string withoutDiskDriverNotes(const std::string& text) {
         if (!line.starts_with("CRITICAL: ")) kept += line + "\n";
     }
     return kept;
+}
+
+// The mixer's 44100 frames a second of two 16-bit samples.
+constexpr std::uintmax_t kOneSecondOfSound = 44100 * 2 * 2;
+
+std::uintmax_t fileSize(const std::filesystem::path& file) {
+    std::error_code none;
+    const std::uintmax_t size = std::filesystem::file_size(file, none);
+    return none ? 0 : size;
 }
 
 int loudestSample(const std::filesystem::path& raw) {
@@ -85,9 +93,16 @@ StageOneSeen playStageOne(const StageOneRun& run, const std::string& display) {
         seen.failure = "cannot open the display " + display;
         return seen;
     }
-    std::optional<e2e::Capture> shot = x11->capture(window);
-    if (!shot) {
-        seen.failure = "cannot capture the window";
+    // Its first frame: the panel's green at its place.
+    std::optional<e2e::Capture> shot;
+    const std::uint32_t panel =
+        0xFF000000u | sdl::kPanelColor.r << 16 | sdl::kPanelColor.g << 8 | sdl::kPanelColor.b;
+    if (!e2e::within(std::chrono::seconds(run.windowSeconds), [&] {
+            shot = x11->capture(window);
+            return shot && shot->width > 100 && shot->height > sdl::kPanel.y + 10 &&
+                   shot->at(100, sdl::kPanel.y + 10) == panel;
+        })) {
+        seen.failure = "no frame drawn in the window";
         return seen;
     }
     seen.width = shot->width;
@@ -106,14 +121,14 @@ StageOneSeen playStageOne(const StageOneRun& run, const std::string& display) {
         return seen;
     }
     // The border: a full wall tile at the left and 29 columns of one at the right.
-    for (const auto end = std::chrono::steady_clock::now() + 20s;
-         !seen.bricks && std::chrono::steady_clock::now() < end;
-         std::this_thread::sleep_for(100ms)) {
+    seen.bricks = e2e::within(20s, [&] {
         shot = x11->capture(window);
-        seen.bricks = shot && shows(*shot, wall, 0, 96) && shows(*shot, wall, 928, 96, 29);
-    }
-    // The whistle of START has sounded by now; the music follows.
-    std::this_thread::sleep_for(2s);
+        return shot && shows(*shot, wall, 0, 96) && shows(*shot, wall, 928, 96, 29);
+    });
+    // START asked for its whistle before it drew the border: the second of
+    // sound the disk driver writes from now holds it, when it is heard.
+    const std::uintmax_t atStart = fileSize(run.audioFile);
+    e2e::within(20s, [&] { return fileSize(run.audioFile) >= atStart + kOneSecondOfSound; });
 
     if (!x11->requestClose(window)) {
         seen.failure = "cannot send the close request";

@@ -8,21 +8,19 @@
 #include <sstream>
 
 #include "platform/null/recording_ports.h"
+#include "platform/null/script_runner.h"
 #include "platform/player/player_game.h"
-#include "replay/script.h"
+#include "platform/script/script.h"
 #include "support/echo_sink.h"
 #include "support/game_time.h"
+#include "support/slurp.h"
 #include "support/temp_folder.h"
 
 namespace sledloop::player {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using sledloop::testing::slurp;
 
 std::string stageScript(int n) {
     return slurp(SLEDLOOP_STAGES "/stage" + std::to_string(n) + ".txt");
@@ -31,7 +29,7 @@ std::string stageScript(int n) {
 // What sledloop-replay prints for a script.
 std::string replayed(const std::string& script) {
     std::string out, error;
-    EXPECT_EQ(replay::runScript(script, out, error), replay::Status::Done) << error;
+    EXPECT_EQ(script::runScript(script, out, error), script::Status::Done) << error;
     return out;
 }
 
@@ -84,7 +82,7 @@ struct Rig {
     void play(const std::string& script) {
         std::istringstream in(script);
         for (std::string line; std::getline(in, line);) {
-            const replay::Parsed parsed = replay::parseLine(line);
+            const script::Parsed parsed = script::parseLine(line);
             if (const auto* event = std::get_if<Event>(&parsed)) play(*event);
         }
     }

@@ -6,10 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/null/script_runner.h"
 #include "platform/player/player_game.h"
-#include "replay/script.h"
+#include "platform/script/script.h"
 #include "support/form_model.h"
 #include "support/game_time.h"
+#include "support/slurp.h"
 #include "support/temp_folder.h"
 
 namespace sledloop::player {
@@ -17,11 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using sledloop::testing::FormModel;
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using sledloop::testing::slurp;
 
 std::string stageScript(int n) {
     return slurp(SLEDLOOP_STAGES "/stage" + std::to_string(n) + ".txt");
@@ -29,7 +27,7 @@ std::string stageScript(int n) {
 
 std::string replayed(const std::string& script) {
     std::string out, error;
-    EXPECT_EQ(replay::runScript(script, out, error), replay::Status::Done) << error;
+    EXPECT_EQ(script::runScript(script, out, error), script::Status::Done) << error;
     return out;
 }
 
@@ -44,7 +42,7 @@ std::vector<Timed> timed(const std::string& script) {
     std::int64_t t = 0;
     std::istringstream in(script);
     for (std::string line; std::getline(in, line);) {
-        const replay::Parsed parsed = replay::parseLine(line);
+        const script::Parsed parsed = script::parseLine(line);
         const Event* event = std::get_if<Event>(&parsed);
         if (!event || event->kind == EventKind::State) continue;
         if (event->kind == EventKind::Wait) {
@@ -61,8 +59,9 @@ std::int64_t lengthOf(const std::string& script) {
     std::int64_t t = 0;
     std::istringstream in(script);
     for (std::string line; std::getline(in, line);) {
-        const replay::Parsed parsed = replay::parseLine(line);
-        if (const Event* event = std::get_if<Event>(&parsed); event && event->kind == EventKind::Wait)
+        const script::Parsed parsed = script::parseLine(line);
+        if (const Event* event = std::get_if<Event>(&parsed);
+            event && event->kind == EventKind::Wait)
             t += event->arg;
     }
     return t;
@@ -276,12 +275,14 @@ TEST_F(RewindTest, AtRestNothingIsTakenBackButALossIs) {
 TEST_F(RewindTest, AClearAfterAnUndoSavesTheTimelineAsFinallyPlayed) {
     Rig played(dir("a"), log_);
     // ROCK given by mistake at 5500, taken back; DIG chosen again.
-    played.play("load\nbutton\nwait 3500\npress santa(1)\nwait 2000\nclick Frame2\n"
-                "press santa(1)\nwait 300\n");
+    played.play(
+        "load\nbutton\nwait 3500\npress santa(1)\nwait 2000\nclick Frame2\n"
+        "press santa(1)\nwait 300\n");
     played.command(PlayerCommand::Undo);
     played.command(PlayerCommand::Pause);
-    played.play("click Frame4\nwait 3500\npress santa(1)\nwait 5500\nclick Frame2\n"
-                "press santa(1)\nwait 60000\n");
+    played.play(
+        "click Frame4\nwait 3500\npress santa(1)\nwait 5500\nclick Frame2\n"
+        "press santa(1)\nwait 60000\n");
     ASSERT_EQ(played.game.state().outcome, StageOutcome::Cleared);
     ASSERT_TRUE(played.game.lastReplay());
     EXPECT_EQ(played.progress.stage(1).tries, 1) << "a rewind is no new try";
@@ -291,8 +292,8 @@ TEST_F(RewindTest, AClearAfterAnUndoSavesTheTimelineAsFinallyPlayed) {
         "wait 3500\npress santa(1)\nwait 5500\nclick Frame2\npress santa(1)\n";
     const std::string replay = slurp(*played.game.lastReplay());
     const std::string trace = replayed(replay);
-    const std::string straight = replayed(asPlayed + "wait " +
-                                          std::to_string(lengthOf(replay) - 14'500) + "\n");
+    const std::string straight =
+        replayed(asPlayed + "wait " + std::to_string(lengthOf(replay) - 14'500) + "\n");
     EXPECT_EQ(trace, straight);
 }
 

@@ -73,7 +73,7 @@ Point Storm::somewhere() {
             if (onField.empty()) return inside(random_, {0, 0, sdl::kClient.w, kFieldHeight});
             const sdl::SpriteView& s =
                 form.sprites[onField[random_.below(static_cast<int>(onField.size()))]];
-            return inside(random_, {s.left, s.top, sdl::kTileSize, sdl::kTileSize});
+            return inside(random_, {s.left, s.top, kTileSize, kTileSize});
         }
         case 4:
             return inside(random_, sdl::kPalette[random_.below(kFrameCount)].box);

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <set>
 
 #include "e2e/player_home.h"
 #include "e2e/process.h"
@@ -141,15 +141,26 @@ TEST_P(GameOnXWith, PlaysAndClosesWithStatusZero) {
     const sdl::Box& dig = sdl::kPalette[DIG].box;
     const std::uint32_t chosen =
         0xFF000000u | kFrameChosen.r << 16 | kFrameChosen.g << 8 | kFrameChosen.b;
-    bool started = false;
-    for (const auto end = std::chrono::steady_clock::now() + 20s;
-         !started && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(100ms)) {
+    EXPECT_TRUE(e2e::within(20s, [&] {
         const std::optional<e2e::Capture> shot = x11->capture(window);
-        started = shot && shot->at(dig.x + 8, dig.y + 100) == chosen;
-    }
-    EXPECT_TRUE(started) << "START did not start stage 1";
-    // Santas enter, the music timer sends its command, effects are asked for.
-    std::this_thread::sleep_for(3s);
+        return shot && shot->at(dig.x + 8, dig.y + 100) == chosen;
+    })) << "START did not start stage 1";
+    // The stage clock shows its third number, two seconds into the stage:
+    // santas have entered, the music timer has sent its command, effects
+    // have been asked for.
+    const sdl::Box& clock = sdl::kFrame6Labels[0].box;
+    std::set<std::vector<std::uint32_t>> numbers;
+    EXPECT_TRUE(e2e::within(20s, [&] {
+        const std::optional<e2e::Capture> shot = x11->capture(window);
+        if (!shot || shot->width < clock.x + clock.w || shot->height < clock.y + clock.h)
+            return false;
+        std::vector<std::uint32_t> label;
+        for (int y = clock.y; y < clock.y + clock.h; ++y)
+            for (int x = clock.x; x < clock.x + clock.w; ++x)
+                label.push_back(shot->at(x, y));
+        numbers.insert(std::move(label));
+        return numbers.size() >= 3;
+    })) << "the stage clock did not count";
 
     ASSERT_TRUE(x11->requestClose(window));
     const std::optional<ExitStatus> status = game.wait(15s);

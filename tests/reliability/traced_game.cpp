@@ -40,26 +40,16 @@ void EchoEvents::seen(const Event& event, std::int64_t at) {
             break;
     }
     if (!deliverable(event)) misdelivered_.push_back(canonical(event));
-    trace_.writeLine("> " + std::to_string(at) + " " + canonical(event));
+    trace_.writeLine(traceLine(at, event));
 }
 
-// What the window promises: a sprite gets the mouse only while it takes it,
-// a timer ticks only while it runs.
+// What the window promises, as the replay tool delivers.
 bool EchoEvents::deliverable(const Event& event) const {
-    const int arg = static_cast<int>(event.arg);
-    switch (event.kind) {
-        case EventKind::Press:
-        case EventKind::Hover: {
-            if (!inRoster(arg)) return false;
-            const sdl::SpriteView& s = window_.form().sprites[arg];
-            return spriteTakesMouse(s.visible, s.top);
-        }
-        case EventKind::Tick:
-            return arg >= 1 && arg <= kTimerCount && game_ &&
-                   game_->timers().running(static_cast<TimerId>(arg - 1));
-        default:
-            return true;
-    }
+    if (!game_) return true;
+    return windowDelivers(event, game_->timers(), [this](int k) {
+        const sdl::SpriteView& s = window_.form().sprites[k];
+        return std::pair{s.visible, s.top};
+    });
 }
 
 std::unique_ptr<TracedGame> TracedGame::open(std::string& error, std::ostream& soundLog) {
@@ -126,12 +116,12 @@ void TracedGame::wait(std::int64_t ms) {
 bool TracedGame::spritePixel(int slot, int& x, int& y) const {
     const sdl::SpriteView& s = window_->form().sprites[slot];
     // From the middle outwards: the middle is where a player aims.
-    for (int ring = 0; ring < sdl::kTileSize / 2; ++ring) {
+    for (int ring = 0; ring < kTileSize / 2; ++ring) {
         for (int dy = -ring; dy <= ring; ++dy) {
             for (int dx = -ring; dx <= ring; ++dx) {
                 if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
-                const int px = s.left + sdl::kTileSize / 2 + dx;
-                const int py = s.top + sdl::kTileSize / 2 + dy;
+                const int px = s.left + kTileSize / 2 + dx;
+                const int py = s.top + kTileSize / 2 + dy;
                 if (sdl::hitTest(window_->form(), px, py) == sdl::Hit{sdl::Target::Sprite, slot}) {
                     x = px;
                     y = py;
@@ -218,8 +208,8 @@ std::vector<Event> readScript(const std::filesystem::path& file) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        const replay::Parsed parsed = replay::parseLine(line);
-        if (const auto* bad = std::get_if<replay::Malformed>(&parsed)) {
+        const script::Parsed parsed = script::parseLine(line);
+        if (const auto* bad = std::get_if<script::Malformed>(&parsed)) {
             throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": " +
                                      bad->reason);
         }

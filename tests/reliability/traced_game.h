@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "platform/null/recording_ports.h"
+#include "platform/null/script_runner.h"
 #include "platform/player/player_game.h"
 #include "platform/sdl/audio/mixer_sound.h"
 #include "platform/sdl/game_window.h"
-#include "replay/script.h"
 #include "support/manual_clock.h"
 #include "support/sdl_events.h"
 #include "support/tee_ports.h"

@@ -9,6 +9,7 @@
 #include "platform/store/folders.h"
 #include "platform/store/key_value_file.h"
 #include "platform/store/settings.h"
+#include "support/slurp.h"
 #include "support/system.h"
 #include "support/temp_folder.h"
 
@@ -17,10 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using sledloop::testing::slurp;
 
 class StoreTest : public ::testing::Test {
   protected:

@@ -7,6 +7,7 @@
 #include "game/event.h"
 #include "platform/null/recording_ports.h"
 #include "platform/player/player_game.h"
+#include "platform/script/script.h"
 
 namespace sledloop::testing {
 
@@ -14,7 +15,7 @@ class EchoSink final : public player::EventWatch {
   public:
     explicit EchoSink(RecordingPorts& trace) : trace_(trace) {}
     void seen(const Event& event, std::int64_t at) override {
-        trace_.writeLine("> " + std::to_string(at) + " " + canonical(event));
+        trace_.writeLine(traceLine(at, event));
     }
 
   private:

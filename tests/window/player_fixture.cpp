@@ -23,7 +23,7 @@ void PlayerWindowTest::TearDown() {
     closeGame();
 }
 
-void PlayerWindowTest::openGame() {
+void PlayerWindowTest::openGame(bool load) {
     closeGame();
     settings_ = std::make_unique<store::Settings>(config(), log_);
     progress_ = std::make_unique<player::Progress>(data(), log_);
@@ -42,6 +42,7 @@ void PlayerWindowTest::openGame() {
                                   .log = &log_,
                                   .watch = &echo_});
     window->connect(*game_);
+    if (!load) return;
     window->load();
     window->pump();
 }

@@ -29,9 +29,10 @@ class PlayerWindowTest : public ::testing::Test {
   protected:
     void TearDown() override;
 
-    // Opens the game on the player's folders as they are; closes it first
-    // when it is open.
-    void openGame();
+    // Opens the game on the player's folders as they are, loaded unless
+    // `load` is false (then connected, and nothing delivered or drawn yet);
+    // closes it first when it is open.
+    void openGame(bool load = true);
     void closeGame();
 
     // Key down and up, delivered.

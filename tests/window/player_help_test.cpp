@@ -8,10 +8,20 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-// The first run of a player shows the help; a click closes it and does
-// nothing else, and the next run knows it was seen.
+// The first run of a player shows the help, from the window's first frame
+// on; a click closes it and does nothing else, and the next run knows it was seen.
 TEST_F(PlayerWindowTest, TheFirstRunShowsTheHelpUntilAClick) {
-    openGame();
+    openGame(/*load=*/false);
+    // A frame of the game before its load would stay on the screen while a
+    // busy machine gets to the load: without the help and the stage line.
+    EXPECT_EQ(SDL_GetWindowFlags(window->sdlWindow()) & SDL_WINDOW_SHOWN, 0u)
+        << "shown before the load";
+    EXPECT_EQ(window->shownWindowPixels().width, 0) << "a frame sent before the load";
+    window->load();
+    window->pump();
+    EXPECT_NE(SDL_GetWindowFlags(window->sdlWindow()) & SDL_WINDOW_SHOWN, 0u);
+    const std::vector<std::uint32_t> first = window->shownPixels();
+    EXPECT_EQ(first, window->readPixels()) << "the first frame is not the loaded game";
     EXPECT_TRUE(game_->helpShown());
     EXPECT_TRUE(game_->overlay().help);
     EXPECT_TRUE(game_->paused());

@@ -3,8 +3,9 @@
 // replay that sledloop-replay plays back to exactly what the window did.
 #include <fstream>
 
+#include "platform/null/script_runner.h"
 #include "platform/sdl/form_layout.h"
-#include "replay/script.h"
+#include "support/slurp.h"
 #include "window/player_fixture.h"
 
 namespace sledloop::sdl::testing {
@@ -12,10 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using sledloop::testing::slurp;
 
 TEST_F(PlayerWindowTest, AClearLeavesAReplayThatPlaysBackExactly) {
     writeSettings("help_seen = yes\n");
@@ -60,7 +58,7 @@ TEST_F(PlayerWindowTest, AClearLeavesAReplayThatPlaysBackExactly) {
     EXPECT_NE(replay.find("\nclick Frame2\n"), std::string::npos);
 
     std::string out, error;
-    ASSERT_EQ(replay::runScript(replay, out, error), replay::Status::Done) << error;
+    ASSERT_EQ(script::runScript(replay, out, error), script::Status::Done) << error;
     EXPECT_EQ(out, window);
     EXPECT_EQ(log_.str().find("not kept"), std::string::npos) << log_.str();
 }

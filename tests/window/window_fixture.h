@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/script/script.h"
 #include "platform/sdl/game_window.h"
 #include "support/manual_clock.h"
 #include "support/pixels.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/null/script_runner.h"
 #include "replay/binary_stdio.h"
-#include "replay/script.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    sledloop::replay::Script script;
+    sledloop::script::Script script;
     std::string buffer;
     int status = 0;
     for (;;) {
@@ -70,13 +70,13 @@ int main(int argc, char** argv) {
             status = 1;
             break;
         }
-        if (step == sledloop::replay::Script::Step::Malformed) {
+        if (step == sledloop::script::Script::Step::Malformed) {
             std::fflush(stdout);
             std::fprintf(stderr, "sledloop-replay: %s\n", script.error().c_str());
             status = 2;
             break;
         }
-        if (step == sledloop::replay::Script::Step::Stop) break;
+        if (step == sledloop::script::Script::Step::Stop) break;
     }
     if (!fromStdin) std::fclose(in);
     if (std::fflush(stdout) != 0 && status == 0) status = 1;

@@ -1,37 +1,32 @@
 #include "platform/null/headless_game.h"
 
 #include "platform/common/delivery.h"
+#include "platform/script/script.h"
 #include "state/texts.h"
 
 namespace sledloop {
 
 bool HeadlessGame::delivered(const Event& event, Delivery delivery) const {
+    const bool byTheWindow = windowDelivers(event, ports.timers(), [this](int k) {
+        const SpriteModel& sprite = ports.sprite(k);
+        return std::pair{sprite.shown, sprite.top};
+    });
+    if (byTheWindow || delivery == Delivery::AsTheWindow) return byTheWindow;
+    // The fuzzer's way: anything that names a sprite or a timer there is.
     const int arg = static_cast<int>(event.arg);
     switch (event.kind) {
         case EventKind::Press:
-        case EventKind::Hover: {
-            if (!inRoster(arg)) return false;
-            const SpriteModel& sprite = ports.sprite(arg);
-            return delivery == Delivery::Always || spriteTakesMouse(sprite.shown, sprite.top);
-        }
-        // The window offers the choice only at rest.
-        case EventKind::Stage:
-            return delivery == Delivery::Always || atRest(ports.timers());
+        case EventKind::Hover:
+            return inRoster(arg);
         case EventKind::Tick:
-            if (arg < 1 || arg > kTimerCount) return false;
-            return delivery == Delivery::Always ||
-                   ports.timers().running(static_cast<TimerId>(arg - 1));
+            return arg >= 1 && arg <= kTimerCount;
         default:
             return true;
     }
 }
 
 void HeadlessGame::echo(const Event& event) {
-    std::string line = "> ";
-    line.append(NumberText(ports.timers().now()).view());
-    line.push_back(' ');
-    line.append(canonical(event));
-    ports.writeLine(line);
+    ports.writeLine(traceLine(ports.timers().now(), event));
 }
 
 bool HeadlessGame::run(const Event& event, Delivery delivery) {

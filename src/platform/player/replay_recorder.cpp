@@ -1,13 +1,13 @@
 #include "platform/player/replay_recorder.h"
 
+#include "platform/script/script.h"
+
 namespace sledloop::player {
 
 namespace {
 
-// The replay tool takes at most this much in one wait: a longer gap (a
-// game left open at rest for days) is written as several.
-inline constexpr std::int64_t kLongestWait = 100000000;
-
+// A longer gap than one wait holds (a game left open at rest for days) is
+// written as several.
 void appendWait(std::string& script, std::int64_t ms) {
     while (ms > 0) {
         const std::int64_t step = ms < kLongestWait ? ms : kLongestWait;

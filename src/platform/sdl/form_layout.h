@@ -27,7 +27,6 @@ inline constexpr Rgb kBlack{0x00, 0x00, 0x00};
 inline constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
 
 inline constexpr Box kClient{0, 0, kClientWidth, kClientHeight};
-inline constexpr int kTileSize = 32;
 
 // The HUD panel and its contents; children sit inside the 2-pixel border.
 inline constexpr Box kPanel{0, kFieldHeight, 961, 177};

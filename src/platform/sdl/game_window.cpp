@@ -122,7 +122,7 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock,
         std::unique_ptr<GameWindow> w{
             new GameWindow(std::move(session), clock, std::move(window), std::move(*ready.fonts),
                            std::move(*ready.surface), std::move(ownDesktop), zoom)};
-        w->show();
+        w->start();
         return w;
     } catch (const std::bad_alloc&) {
         error = "out of memory";
@@ -149,11 +149,11 @@ GameWindow::GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, Window
       cursors_(pictures_),
       input_(form_, &cursors_) {}
 
-// The first frame is drawn before anything happens.
-void GameWindow::show() {
-    SDL_ShowWindow(window_.get());
+// The window shows with its first frame, which run() draws after the load
+// event: a picture of the game before its load would stay on the screen for
+// as long as the sound and the player's files take.
+void GameWindow::start() {
     cursors_.show(PointerKind::Reticle);
-    presentIfChanged();
 }
 
 GameWindow::~GameWindow() = default;
@@ -218,6 +218,11 @@ int GameWindow::run() {
 }
 
 void GameWindow::presentIfChanged() {
+    if (!shown_) {
+        // Before its pixels are taken: a window shown in fullscreen changes size.
+        SDL_ShowWindow(window_.get());
+        shown_ = true;
+    }
     Damage& damage = ops_.damage();
     if (redraw_) damage.addAll();
     // The player's layer is drawn anew where what it shows changed.

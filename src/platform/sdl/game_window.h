@@ -44,7 +44,8 @@ class SdlSession {
 
 class GameWindow final {
   public:
-    // Opens the window, or returns nothing and says why in `error`. The clock
+    // Opens the window, or returns nothing and says why in `error`; it shows
+    // with its first frame, drawn by run() after the load event. The clock
     // (SDL's when null), the player's settings (none: nothing is kept
     // between runs, as in the tests) and the desktop (SDL's when null) must
     // outlive the window.
@@ -102,7 +103,7 @@ class GameWindow final {
   private:
     GameWindow(std::unique_ptr<SdlSession> session, Clock* clock, WindowPtr window, FontSet fonts,
                DrawingSurface surface, std::unique_ptr<Desktop> ownDesktop, WindowZoom zoom);
-    void show();
+    void start();
     std::int64_t now() { return clock_->nowMs(); }
     void handle(const SDL_Event& event);
     void presentIfChanged();
@@ -126,6 +127,7 @@ class GameWindow final {
     // What the player's layer showed in the last frame.
     player::OverlayView shownOverlay_;
     bool loaded_ = false;
+    bool shown_ = false;
     bool closed_ = false;
     bool redraw_ = true;
 };

@@ -1,24 +1,15 @@
-// The script language of sledloop-replay: one window event a line, parsed
-// and played through the headless game as the window would deliver it.
+// A script played through the headless game as the window would deliver it:
+// what sledloop-replay does, and what the tests, the fuzzers and the
+// benchmarks do in memory.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <variant>
 
-#include "game/event.h"
 #include "platform/null/headless_game.h"
+#include "platform/script/script.h"
 
-namespace sledloop::replay {
-
-struct Blank {};
-struct Malformed {
-    std::string reason;
-};
-using Parsed = std::variant<Blank, Event, Malformed>;
-
-// One script line, without its newline.
-Parsed parseLine(std::string_view line);
+namespace sledloop::script {
 
 // Feeds a script line by line; counts the lines for the error message.
 class Script {
@@ -44,4 +35,4 @@ enum class Status { Done, Malformed };
 // malformed line's "line N: REASON" to `error`.
 Status runScript(std::string_view script, std::string& out, std::string& error);
 
-}  // namespace sledloop::replay
+}  // namespace sledloop::script

@@ -1,9 +1,58 @@
-#include "replay/script.h"
+#include "platform/script/script.h"
 
 #include <array>
 #include <charconv>
 
-namespace sledloop::replay {
+#include "state/texts.h"
+
+namespace sledloop {
+
+namespace {
+
+constexpr std::array<EventSyntax, 11> kSyntax{{
+    {"load", EventKind::Load, false, "", "", 0, 0, ""},
+    {"unload", EventKind::Unload, false, "", "", 0, 0, ""},
+    {"button", EventKind::Button, false, "", "", 0, 0, ""},
+    {"click", EventKind::Click, true, "Frame", "", 1, 4, "Frame1 to Frame4"},
+    {"dblclick", EventKind::DblClick, true, "Frame", "", 1, 4, "Frame1 to Frame4"},
+    {"press", EventKind::Press, true, "santa(", ")", 0, 20, "santa(0) to santa(20)"},
+    {"hover", EventKind::Hover, true, "santa(", ")", 0, 20, "santa(0) to santa(20)"},
+    {"stage", EventKind::Stage, true, "", "", 1, 9, "a stage from 1 to 9"},
+    {"tick", EventKind::Tick, true, "Timer", "", 1, 3, "Timer1 to Timer3"},
+    {"wait", EventKind::Wait, true, "", "", 0, kLongestWait, "milliseconds from 0 to 100000000"},
+    {"state", EventKind::State, false, "", "", 0, 0, ""},
+}};
+
+}  // namespace
+
+std::span<const EventSyntax> eventSyntax() {
+    return kSyntax;
+}
+
+std::string canonical(const Event& event) {
+    for (const EventSyntax& syntax : kSyntax) {
+        if (syntax.kind != event.kind) continue;
+        std::string text(syntax.name);
+        if (syntax.takesArg) {
+            text.push_back(' ');
+            text.append(syntax.prefix);
+            text.append(NumberText(event.arg).view());
+            text.append(syntax.suffix);
+        }
+        return text;
+    }
+    return "?";
+}
+
+std::string traceLine(std::int64_t now, const Event& event) {
+    std::string line = "> ";
+    line.append(NumberText(now).view());
+    line.push_back(' ');
+    line.append(canonical(event));
+    return line;
+}
+
+namespace script {
 
 namespace {
 
@@ -109,33 +158,6 @@ Parsed parseLine(std::string_view line) {
     return event;
 }
 
-Script::Step Script::feed(std::string_view line) {
-    ++lineNo_;
-    const Parsed parsed = parseLine(line);
-    if (const auto* bad = std::get_if<Malformed>(&parsed)) {
-        error_ = "line " + std::to_string(lineNo_) + ": " + bad->reason;
-        return Step::Malformed;
-    }
-    if (const auto* event = std::get_if<Event>(&parsed)) {
-        return game_.run(*event) ? Step::Continue : Step::Stop;
-    }
-    return Step::Continue;
-}
+}  // namespace script
 
-Status runScript(std::string_view script, std::string& out, std::string& error) {
-    Script runner;
-    while (!script.empty()) {
-        const std::size_t end = script.find('\n');
-        const Script::Step step = runner.feed(script.substr(0, end));
-        script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
-        out += runner.takeOutput();
-        if (step == Script::Step::Malformed) {
-            error = runner.error();
-            return Status::Malformed;
-        }
-        if (step == Script::Step::Stop) break;
-    }
-    return Status::Done;
-}
-
-}  // namespace sledloop::replay
+}  // namespace sledloop
