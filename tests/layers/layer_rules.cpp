@@ -18,7 +18,7 @@ const std::vector<Layer>& gameLayers() {
         {"stages", {"game", "state"}, {}},
         {"sim", {"game", "state"}, {}},
         {"controls", {"game", "state", "stages"}, {}},
-        {"pictures", {"game", "state"}, {"cairo"}},
+        {"pictures", {"game", "state"}, {}},
         {"platform/common", {"game", "state"}, {}},
         {"platform/null", {"platform/common", "game", "state"}, {}},
         {"platform/store", {}, {}},

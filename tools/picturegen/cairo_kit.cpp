@@ -1,4 +1,4 @@
-#include "pictures/cairo_kit.h"
+#include "picturegen/cairo_kit.h"
 
 #include <algorithm>
 #include <stdexcept>
