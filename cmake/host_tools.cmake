@@ -28,7 +28,6 @@ ExternalProject_Add(sledloop_host_tools
       --unset=PKG_CONFIG_SYSROOT_DIR --unset=CMAKE_TOOLCHAIN_FILE
     ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR> -G ${CMAKE_GENERATOR}
       -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${SLEDLOOP_HOST_CXX}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target sledloop-picturegen
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS ${host_dir}/sledloop-picturegen)
