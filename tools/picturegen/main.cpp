@@ -7,14 +7,13 @@
 //   sledloop-picturegen icon FILE   writes the Windows program's icon file
 //
 // It runs on the machine that builds, also when the game is built for
-// another system. A file whose bytes would not change is left as it is, so
-// that nothing is compiled again for nothing.
+// another system. Each file is written whole under another name and then
+// renamed, so that a build stopped halfway leaves no half a source.
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -30,12 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace sledloop::pictures;
 
-bool writeIfChanged(const fs::path& path, const std::string& bytes) {
-    std::ifstream old(path, std::ios::binary);
-    if (old) {
-        const std::string was{std::istreambuf_iterator<char>(old), {}};
-        if (was == bytes) return true;
-    }
+bool writeFile(const fs::path& path, const std::string& bytes) {
     const fs::path temporary = path.string() + ".new";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -86,7 +80,7 @@ int main(int argc, char** argv) {
             for (const auto& [file, name, picture] :
                  {std::tuple{"title_shown_packed.cpp", "kShown", &shown},
                   std::tuple{"title_large_packed.cpp", "kLarge", &large}}) {
-                if (!writeIfChanged(where / file, packedSource(name, *picture))) {
+                if (!writeFile(where / file, packedSource(name, *picture))) {
                     std::cerr << "sledloop-picturegen: cannot write " << (where / file).string()
                               << '\n';
                     return 1;
@@ -96,7 +90,7 @@ int main(int argc, char** argv) {
         }
         if (what == "icon") {
             const std::vector<std::uint8_t> bytes = windowIconFile();
-            if (!writeIfChanged(where, std::string(bytes.begin(), bytes.end()))) {
+            if (!writeFile(where, std::string(bytes.begin(), bytes.end()))) {
                 std::cerr << "sledloop-picturegen: cannot write " << where.string() << '\n';
                 return 1;
             }
