@@ -2,9 +2,17 @@
 # own config files where the package ships them, CMake's find modules for
 # the rest, pkg-config only for Cairo, which has neither.
 find_package(Threads REQUIRED)
-find_package(PNG REQUIRED)
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+if(NOT WIN32)
+  # The PNG files of sledloop-pictures and of the end-to-end tests' captures:
+  # tools of the Linux build only. The game reads and writes no PNG.
+  find_package(PNG REQUIRED)
+endif()
+if(NOT CMAKE_CROSSCOMPILING)
+  # Only sledloop-picturegen draws with Cairo, on the machine that builds; a
+  # cross build builds it apart (cmake/host_tools.cmake), with its own Cairo.
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+endif()
 
 if(SLEDLOOP_WINDOW)
   find_package(SDL2 REQUIRED CONFIG)

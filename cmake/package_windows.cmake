@@ -1,5 +1,5 @@
 # The Windows zip: the game and the replay tool, SDL's DLLs, the wave files,
-# the fonts and every licence, in one folder that runs wherever it is
+# the fonts, the game's licence and every library's, in one folder that runs wherever it is
 # unzipped (the game looks beside itself for its sounds and fonts).
 #   cpack --preset windows    (scripts/windows does it, and tests the zip)
 
@@ -49,7 +49,9 @@ install(FILES ${SLEDLOOP_WINDOWS_DEPS}/versions.txt DESTINATION licenses RENAME 
 
 configure_file(${PROJECT_SOURCE_DIR}/data/windows/README.txt.in
                ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
-install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
+# The game's own licence, beside the libraries' in licenses\.
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME sledloop)

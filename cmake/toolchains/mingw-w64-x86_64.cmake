@@ -6,7 +6,7 @@
 #         -DSLEDLOOP_WINDOWS_DEPS="$deps"
 #
 # SLEDLOOP_WINDOWS_DEPS is the prefix that scripts/windows-deps built (SDL2,
-# SDL2_mixer and SDL2_ttf as DLLs; zlib, libpng, pixman and Cairo static).
+# SDL2_mixer and SDL2_ttf as DLLs).
 # Without the cache variable the environment variable of the same name is
 # used. find_package() and pkg-config look there and in MinGW's own folder,
 # never in the host's /usr.

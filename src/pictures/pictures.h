@@ -1,7 +1,7 @@
 // Every picture of the game, made by the program itself: the tiles
-// and palette icons, the three santa pictures, the title picture, the window
-// icon and the reticle pointer. Plain pixels, no SDL: the window turns them
-// into textures, the tools into PNG files, the tests read them directly.
+// and palette icons, the three santa pictures, the title picture (drawn when
+// the program is built), the window icon and the reticle pointer. Plain pixels, no SDL: the window
+// turns them into textures, the tools into PNG files, the tests read them directly.
 #pragma once
 
 #include <cstdint>
@@ -67,11 +67,11 @@ const Image& picture2();
 // santa0: walking right; santa20: its exact mirror; santaS: falling.
 const Image& sprite(SpriteSource source);
 
-// 1280 x 960, drawn on the first call and kept: for the tools and the tests.
+// 1280 x 960, unpacked on the first call and kept: for the tools and the tests.
 const Image& titlePicture();
-// The title picture squeezed to 959 x 478, as Image1 shows it; drawn anew
-// for the squeeze on the first call, so that the game, which shows only
-// this one, never keeps the large picture.
+// The title picture squeezed to 959 x 478, as Image1 shows it: squeezed when
+// the game is built and unpacked on the first call. The game links only this
+// one, and never holds the large picture.
 const Image& titlePictureShown();
 
 // size is 48, 32 or 16; anything else throws std::invalid_argument.

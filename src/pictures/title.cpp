@@ -1,48 +1,12 @@
-// The title picture: a still life on very dark green and the
-// game's title in red letters, drawn once with Cairo.
-//
-// The picture is 1280 x 960 but the player only ever sees it squeezed into
-// Image1's 959 x 478 box, which halves its height and takes a quarter off its
-// width. So the scene is laid out in the shown box's units and stretched onto
-// the big picture: squeezed back, a cup is round again.
-#include "pictures/cairo_kit.h"
+// The title picture as the game shows it, unpacked on first use. The drawing
+// is tools/picturegen's: Cairo runs when the game is built, not when it starts.
 #include "pictures/pictures.h"
-#include "pictures/title_scene.h"
+#include "pictures/title_packed.h"
 
 namespace sledloop::pictures {
-namespace {
 
-constexpr cairo_kit::Rgba kBackground = cairo_kit::rgb(0x002600);
-
-void drawScene(cairo_t* cr) {
-    cairo_kit::setColor(cr, kBackground);
-    cairo_paint(cr);
-
-    title_scene::lettering(cr, 52, 128, 62);
-    // Back to front.
-    title_scene::colaGlass(cr);
-    title_scene::teaCup(cr);
-    title_scene::shortcake(cr);
-    title_scene::chocolateCake(cr);
-}
-
-Image makeTitle() {
-    return cairo_kit::drawPicture("title picture", kTitleWidth, kTitleHeight,
-                                  static_cast<double>(kTitleWidth) / kTitleShownWidth,
-                                  static_cast<double>(kTitleHeight) / kTitleShownHeight, drawScene);
-}
-
-}  // namespace
-
-const Image& titlePicture() {
-    static const Image picture = makeTitle();
-    return picture;
-}
-
-// The game only shows the squeezed picture: the 1280 x 960 one is drawn for
-// the squeeze and let go, not kept for the whole run.
 const Image& titlePictureShown() {
-    static const Image shown = squeeze(makeTitle(), kTitleShownWidth, kTitleShownHeight);
+    static const Image shown = unpack(title_packed::kShown);
     return shown;
 }
 

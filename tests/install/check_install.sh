@@ -29,3 +29,11 @@ for size in 16 32 48; do
 done
 grep -q "<id>$app_id</id>" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
     { echo "no metainfo for $app_id" >&2; exit 1; }
+# The game's own licence, in the metainfo and in the copyright file's stanza
+# for every file.
+grep -q "<project_license>MIT</project_license>" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+    { echo "the metainfo does not name the MIT licence" >&2; exit 1; }
+awk '/^Files: \*$/ { f = 1; next } /^$/ { f = 0 } f && /^License: MIT$/ { ok = 1 }
+     /^License: MIT$/ && !f { text = 1 } END { exit !(ok && text) }' \
+    "$prefix/share/doc/sledloop/copyright" ||
+    { echo "the copyright file does not give every file the MIT licence, with its text" >&2; exit 1; }

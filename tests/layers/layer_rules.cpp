@@ -20,7 +20,7 @@ const std::vector<Layer>& gameLayers() {
         {"controls", {"game", "state", "stages"}, {}},
         // The front door of the rules: each event to its handler.
         {"rules", {"controls", "sim", "stages", "game", "state"}, {}},
-        {"pictures", {"game", "state"}, {"cairo"}},
+        {"pictures", {"game", "state"}, {}},
         {"platform/common", {"game", "state"}, {}},
         {"platform/script", {"game", "state"}, {}},
         {"platform/null", {"platform/common", "platform/script", "rules", "game", "state"}, {}},
@@ -38,10 +38,16 @@ const std::vector<Layer>& gameLayers() {
 }
 
 const std::vector<Layer>& projectLayers() {
-    // The benchmarks and the fuzzers stand on the game alone, as the tools do.
+    // The benchmarks and the fuzzers stand on the game alone, as the tools do;
+    // one benchmark times the title's drawing, which the build's picture tool
+    // now does, against the game's unpacking of it.
     static const std::vector<Layer> table{
-        {"src", {}, {}},       {"tools", {"src"}, {}},          {"bench", {"src", "tests"}, {}},
-        {"fuzz", {"src"}, {}}, {"tests", {"src", "tools"}, {}},
+        {"src", {}, {}},
+        {"tools", {"src"}, {}},
+        {"tools/picturegen", {"src"}, {}},
+        {"bench", {"src", "tests", "tools/picturegen"}, {}},
+        {"fuzz", {"src"}, {}},
+        {"tests", {"src", "tools", "tools/picturegen"}, {}},
     };
     return table;
 }

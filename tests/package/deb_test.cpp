@@ -150,9 +150,17 @@ TEST_F(DebPackage, InstallsWithDpkgAndIsRemovedWhole) {
     EXPECT_NE(slurp(metainfo).find("<launchable type=\"desktop-id\">" + appId + ".desktop<"),
               std::string::npos);
 
-    EXPECT_TRUE(slurp(root / "usr/share/doc/sledloop/copyright")
-                    .starts_with("Format: https://www.debian.org/doc/packaging-manuals/"
-                                 "copyright-format/1.0/\n"));
+    const std::string copyright = slurp(root / "usr/share/doc/sledloop/copyright");
+    EXPECT_TRUE(
+        copyright.starts_with("Format: https://www.debian.org/doc/packaging-manuals/"
+                              "copyright-format/1.0/\n"));
+    EXPECT_NE(copyright.find("\n\nFiles: *\nCopyright: 2026 The sledloop developers\n"
+                             "License: MIT\n"),
+              std::string::npos)
+        << copyright;
+    EXPECT_NE(copyright.find("\n\nLicense: MIT\n Permission is hereby granted"), std::string::npos)
+        << "the licence's text";
+    EXPECT_NE(slurp(metainfo).find("<project_license>MIT</project_license>"), std::string::npos);
 
     ASSERT_TRUE(
         output({"dpkg", "--root=" + root.string(), "--force-not-root", "--remove", "sledloop"}));

@@ -12,7 +12,9 @@
 
 #include "e2e/xvfb.h"
 #include "package/package_checks.h"
+#include "package/pe_resources.h"
 #include "package/stage_one_run.h"
+#include "pictures/pictures.h"
 
 namespace sledloop::package {
 namespace {
@@ -39,20 +41,24 @@ class WindowsZip : public ::testing::Test {
 TEST_F(WindowsZip, HoldsTheGameItsLibrariesSoundsFontsAndLicences) {
     for (const char* file :
          {"sledloop.exe", "sledloop-replay.exe", "SDL2.dll", "SDL2_mixer.dll", "SDL2_ttf.dll",
-          "ipagp.ttf", "DejaVuSans.ttf", "README.txt", "licenses/sources.txt"})
+          "ipagp.ttf", "DejaVuSans.ttf", "README.txt", "LICENSE.txt", "licenses/sources.txt"})
         EXPECT_TRUE(fs::is_regular_file(game_ / file)) << file;
     for (const std::string& wave : waveNames()) {
         EXPECT_EQ(slurp(game_ / wave), slurp(fs::path(SLEDLOOP_BIN_DIR) / wave))
             << wave << " differs from the one the Linux build made";
     }
-    for (const char* licence :
-         {"sdl2", "sdl2_mixer", "sdl2_ttf", "freetype", "zlib", "libpng", "pixman", "cairo",
-          "mingw-w64", "gcc-runtime", "fonts-ipafont-gothic", "fonts-dejavu-core"}) {
+    for (const char* licence : {"sdl2", "sdl2_mixer", "sdl2_ttf", "freetype", "mingw-w64",
+                                "gcc-runtime", "fonts-ipafont-gothic", "fonts-dejavu-core"}) {
         const fs::path folder = game_ / "licenses" / licence;
         EXPECT_TRUE(fs::is_directory(folder) && !fs::is_empty(folder))
             << "no licence of " << licence;
     }
-    EXPECT_NE(slurp(game_ / "README.txt").find("sledloop " SLEDLOOP_VERSION), std::string::npos);
+    const std::string readme = slurp(game_ / "README.txt");
+    EXPECT_NE(readme.find("sledloop " SLEDLOOP_VERSION), std::string::npos);
+    EXPECT_NE(readme.find("released under the MIT licence"), std::string::npos) << readme;
+    EXPECT_NE(slurp(game_ / "LICENSE.txt")
+                  .find("MIT License\r\n\r\nCopyright (c) 2026 The sledloop developers\r\n"),
+              std::string::npos);
 }
 
 // The DLLs a program imports and the subsystem it asks for, as the PE headers say.
@@ -111,6 +117,134 @@ TEST_F(WindowsZip, ProgramsNeedOnlyWhatComesWithThemOrWithWindows) {
         for (const std::string& dll : imports.dlls)
             EXPECT_TRUE(windows.count(dll) || shipped.count(dll)) << dll << " does not come along";
     }
+}
+
+std::vector<Resource> resourcesOfTheGame(const fs::path& game) {
+    std::string error;
+    std::optional<std::vector<Resource>> resources = resourcesOf(slurp(game), error);
+    EXPECT_TRUE(resources) << error;
+    return resources ? *resources : std::vector<Resource>{};
+}
+
+const Resource* findResource(const std::vector<Resource>& all, std::uint32_t type,
+                             std::uint32_t id) {
+    for (const Resource& r : all) {
+        if (r.type == type && r.id == id) return &r;
+    }
+    return nullptr;
+}
+
+std::uint32_t u16At(const std::string& b, std::size_t at) {
+    return static_cast<unsigned char>(b.at(at)) | static_cast<unsigned char>(b.at(at + 1)) << 8;
+}
+std::uint32_t u32At(const std::string& b, std::size_t at) {
+    return u16At(b, at) | u16At(b, at + 2) << 16;
+}
+
+// One image of the icon against the window icon's picture of its size: the
+// 24-bit ones pixel for pixel, the 16-colour ones near it on average; no
+// pixel transparent.
+void expectIconImage(const std::string& image, int size, int bits) {
+    SCOPED_TRACE(std::to_string(size) + " x " + std::to_string(size) + ", " + std::to_string(bits) +
+                 " bits");
+    ASSERT_GE(image.size(), 40u);
+    EXPECT_EQ(u32At(image, 4), static_cast<std::uint32_t>(size));
+    EXPECT_EQ(u32At(image, 8), static_cast<std::uint32_t>(2 * size)) << "colours and mask";
+    ASSERT_EQ(u16At(image, 14), static_cast<std::uint32_t>(bits));
+    const std::size_t paletteAt = u32At(image, 0);
+    const std::size_t pixelsAt = paletteAt + (bits == 4 ? 16 * 4 : 0);
+    const std::size_t colourRow = static_cast<std::size_t>((size * bits + 31) / 32 * 4);
+    const std::size_t maskRow = static_cast<std::size_t>((size + 31) / 32 * 4);
+    const std::size_t maskAt = pixelsAt + colourRow * static_cast<std::size_t>(size);
+    ASSERT_EQ(image.size(), maskAt + maskRow * static_cast<std::size_t>(size));
+    const pictures::Image& expected = pictures::windowIcon(size);
+    double error = 0;
+    for (int y = 0; y < size; ++y) {
+        const std::size_t row = pixelsAt + colourRow * static_cast<std::size_t>(size - 1 - y);
+        for (int x = 0; x < size; ++x) {
+            std::size_t at = row + static_cast<std::size_t>(x) * 3;
+            if (bits == 4) {
+                const unsigned pair = static_cast<unsigned char>(image[row + x / 2]);
+                at = paletteAt + 4 * (x % 2 == 0 ? pair >> 4 : pair & 0xF);
+            }
+            const auto got = pictures::argb(static_cast<std::uint8_t>(image[at + 2]),
+                                            static_cast<std::uint8_t>(image[at + 1]),
+                                            static_cast<std::uint8_t>(image[at]));
+            const pictures::Argb want = expected.at(x, y);
+            if (bits == 24) {
+                ASSERT_EQ(got, want) << "at " << x << ", " << y;
+            } else {
+                error += std::abs(pictures::redOf(got) - pictures::redOf(want)) +
+                         std::abs(pictures::greenOf(got) - pictures::greenOf(want)) +
+                         std::abs(pictures::blueOf(got) - pictures::blueOf(want));
+            }
+        }
+    }
+    EXPECT_LE(error / (3.0 * size * size), 8.0) << "mean error of a channel in 16 colours";
+    EXPECT_EQ(image.find_first_not_of('\0', maskAt), std::string::npos)
+        << "a transparent pixel in the mask";
+}
+
+TEST_F(WindowsZip, TheGameCarriesTheWindowIconInItsFourImages) {
+    const std::vector<Resource> resources = resourcesOfTheGame(game_ / "sledloop.exe");
+    std::vector<const Resource*> groups;
+    for (const Resource& r : resources) {
+        if (r.type == kResourceIconGroup) groups.push_back(&r);
+    }
+    ASSERT_EQ(groups.size(), 1u) << "one icon, the program's";
+    const std::string& group = groups.front()->bytes;
+    ASSERT_GE(group.size(), 6u);
+    EXPECT_EQ(u16At(group, 2), 1u) << "an icon, not a pointer";
+    ASSERT_EQ(u16At(group, 4), 4u) << "images";
+    ASSERT_EQ(group.size(), 6u + 4u * 14u);
+    const struct { int size, bits; } kImages[] = {{48, 24}, {32, 24}, {32, 4}, {16, 4}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t entry = 6 + 14 * i;
+        const int size = static_cast<unsigned char>(group[entry]);
+        const int bits = static_cast<int>(u16At(group, entry + 6));
+        EXPECT_EQ(size, kImages[i].size) << "image " << i;
+        EXPECT_EQ(bits, kImages[i].bits) << "image " << i;
+        const Resource* image = findResource(resources, kResourceIcon, u16At(group, entry + 12));
+        ASSERT_NE(image, nullptr) << "image " << i << " is missing";
+        EXPECT_EQ(image->bytes.size(), u32At(group, entry + 8));
+        expectIconImage(image->bytes, size, bits);
+    }
+}
+
+TEST_F(WindowsZip, TheGameCarriesItsVersionInJapaneseWithTheUnicodeCodePage) {
+    const std::vector<Resource> resources = resourcesOfTheGame(game_ / "sledloop.exe");
+    const Resource* version = findResource(resources, kResourceVersion, 1);
+    ASSERT_NE(version, nullptr) << "no version information";
+    std::string error;
+    const std::optional<VersionNode> root = parseVersion(version->bytes, error);
+    ASSERT_TRUE(root) << error;
+    EXPECT_EQ(root->key, "VS_VERSION_INFO");
+    // The fixed part: its signature, then file and product version 1.0.0.0.
+    ASSERT_EQ(root->value.size(), 52u);
+    EXPECT_EQ(u32At(root->value, 0), 0xFEEF04BDu);
+    EXPECT_EQ(u32At(root->value, 8), 0x00010000u);
+    EXPECT_EQ(u32At(root->value, 12), 0u);
+    EXPECT_EQ(u32At(root->value, 16), 0x00010000u);
+    EXPECT_EQ(u32At(root->value, 20), 0u);
+
+    const VersionNode* strings = root->child("StringFileInfo");
+    ASSERT_NE(strings, nullptr);
+    const VersionNode* japanese = strings->child("041104b0");
+    ASSERT_NE(japanese, nullptr) << "no strings in Japanese with the Unicode code page";
+    for (const auto& [key, value] : {std::pair{"FileVersion", "1.00"},
+                                     {"ProductVersion", "1.00"},
+                                     {"InternalName", "sledloop"},
+                                     {"OriginalFilename", "sledloop.exe"}}) {
+        const VersionNode* node = japanese->child(key);
+        ASSERT_NE(node, nullptr) << key;
+        EXPECT_TRUE(node->text) << key;
+        EXPECT_EQ(node->value, value) << key;
+    }
+    const VersionNode* variables = root->child("VarFileInfo");
+    ASSERT_NE(variables, nullptr);
+    const VersionNode* translation = variables->child("Translation");
+    ASSERT_NE(translation, nullptr);
+    EXPECT_EQ(translation->value, std::string("\x11\x04\xB0\x04", 4)) << "0x0411, 1200";
 }
 
 TEST_F(WindowsZip, ReplayToolPrintsWhatTheLinuxOnePrintsToTheByte) {

@@ -13,10 +13,10 @@ namespace sledloop::sdl {
 
 namespace {
 
-// Cairo's title picture, fontconfig's caches with the font files, and the
-// field's pixels are most of the start-up. Each is started on a thread of
-// its own where one can be had (and otherwise made when it is taken), beside
-// SDL's talk with the display server; nothing else touches them meanwhile.
+// fontconfig's caches with the font files, and the field's pixels, are most
+// of the start-up: they are made on a thread of their own where one can be
+// had (and otherwise when they are taken), beside SDL's talk with the display
+// server; nothing else touches them meanwhile.
 class StartupJobs {
   public:
     struct Prepared {
@@ -26,24 +26,17 @@ class StartupJobs {
     };
 
     StartupJobs()
-        : title_(std::async(kPolicy, [] { (void)PictureSet::load(); })),
-          prepared_(std::async(kPolicy, [] {
+        : prepared_(std::async(std::launch::async | std::launch::deferred, [] {
               Prepared ready;
               ready.fonts = FontSet::open(chooseFonts(), ready.error);
               if (ready.fonts) ready.surface.emplace();
               return ready;
           })) {}
 
-    // Waits for both jobs; rethrows what either threw.
-    Prepared take() {
-        Prepared ready = prepared_.get();
-        title_.get();
-        return ready;
-    }
+    // Waits for the job; rethrows what it threw.
+    Prepared take() { return prepared_.get(); }
 
   private:
-    static constexpr auto kPolicy = std::launch::async | std::launch::deferred;
-    std::future<void> title_;
     std::future<Prepared> prepared_;
 };
 
@@ -110,7 +103,9 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string& error, Clock* clock,
         StartupJobs jobs;
         if (!session->startVideo(error)) return nullptr;
         setWindowHints();
-        WindowPtr window = createWindow(PictureSet{});
+        // Unpacking the title here, not in the first frame, brings a fault in it to
+        // the error below.
+        WindowPtr window = createWindow(PictureSet::load());
         std::unique_ptr<Desktop> ownDesktop = desktop ? nullptr : std::make_unique<SdlDesktop>();
         WindowZoom zoom(window.get(), desktop ? *desktop : *ownDesktop, settings);
         touchPixels(window.get());

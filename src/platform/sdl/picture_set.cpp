@@ -11,8 +11,8 @@ bool hasTransparency(const Picture& picture) {
 
 PictureSet PictureSet::load() {
     PictureSet set;
-    // The title picture is drawn on first use: draw it now rather than on
-    // the first frame.
+    // The title picture is unpacked on first use (under a millisecond):
+    // unpack it now rather than in the first frame.
     (void)set.title();
     return set;
 }

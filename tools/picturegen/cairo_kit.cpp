@@ -1,4 +1,4 @@
-#include "pictures/cairo_kit.h"
+#include "picturegen/cairo_kit.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -66,8 +66,7 @@ Image drawPicture(const char* what, int width, int height, double scaleX, double
     using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
     using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
     // Cairo draws straight into the picture's pixels: its ARGB32 is our
-    // 0xAARRGGBB word, premultiplied, and its stride is exactly a row. One
-    // big buffer fewer to fill and copy at start-up.
+    // 0xAARRGGBB word, premultiplied, and its stride is exactly a row.
     Image image(width, height);
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
     if (stride != width * 4) throw std::logic_error("unexpected Cairo stride");

@@ -2,8 +2,8 @@
 // glass of cola with ice and a straw.
 #include <cmath>
 
-#include "pictures/cairo_kit.h"
-#include "pictures/title_scene.h"
+#include "picturegen/cairo_kit.h"
+#include "picturegen/title_scene.h"
 
 namespace sledloop::pictures::title_scene {
 

@@ -1,8 +1,8 @@
 // The two cakes of the title's still life, each a slice on a plate.
 #include <cmath>
 
-#include "pictures/cairo_kit.h"
-#include "pictures/title_scene.h"
+#include "picturegen/cairo_kit.h"
+#include "picturegen/title_scene.h"
 
 namespace sledloop::pictures::title_scene {
 namespace {

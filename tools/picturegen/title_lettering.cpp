@@ -2,8 +2,8 @@
 // three times over for the shadow, the red and the shine.
 #include <string_view>
 
-#include "pictures/cairo_kit.h"
-#include "pictures/title_scene.h"
+#include "picturegen/cairo_kit.h"
+#include "picturegen/title_scene.h"
 
 namespace sledloop::pictures::title_scene {
 namespace {
