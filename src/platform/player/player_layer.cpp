@@ -3,8 +3,7 @@
 #include <ostream>
 
 #include "platform/common/delivery.h"
-#include "platform/store/kept_file.h"
-#include "platform/store/key_value_file.h"
+#include "platform/player/replay_files.h"
 #include "stages/catalogue.h"
 
 namespace sledloop::player {
@@ -42,25 +41,12 @@ void PlayerLayer::deliver(const Event& event) {
 void PlayerLayer::cleared(int stage) {
     const bool best = progress_.recordClear(stage, state_.ClockTicks);
     if (!replays_) return;
-    const std::string stamp = store::utcNow("%Y-%m-%dT%H%M%SZ");  // a file name on any system
-    const std::string script = "# sledloop: stage " + std::to_string(stage) + " cleared at " +
-                               std::to_string(state_.ClockTicks) + " on the clock, " +
-                               store::utcNow("%Y-%m-%d %H:%M:%S UTC") +
-                               "\n# sledloop-replay plays it back: the whole session from load\n" +
-                               recorder_.scriptUntil(timers_.now());
-    const std::string name = "stage" + std::to_string(stage);
-    fs::path file = *replays_ / (name + "-" + stamp + ".txt");
-    for (int n = 2; fs::exists(file); ++n)
-        file = *replays_ / (name + "-" + stamp + "-" + std::to_string(n) + ".txt");
-
-    std::string error;
-    bool saved = store::writeAtomically(file, script, error);
-    if (saved) lastReplay_ = file;
-    if (saved && best)
-        saved = store::writeAtomically(*replays_ / (name + "-best.txt"), script, error);
-    if (saved || saidCannotSave_) return;
+    SavedReplay saved = saveClearReplay(*replays_, stage, state_.ClockTicks,
+                                        recorder_.scriptUntil(timers_.now()), best);
+    if (saved.file) lastReplay_ = std::move(saved.file);
+    if (saved.error.empty() || saidCannotSave_) return;
     saidCannotSave_ = true;
-    log_ << "sledloop: replays are not kept: " << error << '\n';
+    log_ << "sledloop: replays are not kept: " << saved.error << '\n';
 }
 
 std::optional<Event> PlayerLayer::stageStep(int direction) const {
