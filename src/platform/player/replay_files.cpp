@@ -44,7 +44,9 @@ SavedReplay saveClearReplay(const fs::path& replays, int stage, int clockTicks,
         saved.error = "cannot make " + replays.string() + ": " + ec.message();
         return saved;
     }
-    const store::FolderLock lock(replays);
+    // The data folder's lock, which progress takes too (never at the same
+    // time): the replays folder holds nothing but replays.
+    const store::FolderLock lock(replays.parent_path());
     if (lock.held()) store::removeStaleTemporaries(replays);
 
     const std::string stamp = store::utcNow("%Y-%m-%dT%H%M%SZ");  // a file name on any system

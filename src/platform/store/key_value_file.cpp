@@ -96,11 +96,14 @@ KeyValueFile KeyValueFile::load(const fs::path& path, Found* found, std::string*
     }
     std::string reason;
     const std::optional<fs::path> aside = setAside(file, reason);
-    say(Found::SetAside, file.string() + what +
-                             (aside ? "; kept as " + aside->filename().string()
-                                    : "; it cannot be set aside (" + reason +
-                                          "), stays where it is, and is not used") +
-                             ", starting afresh");
+    if (!aside) {
+        // Written over, it would be lost: it stays as it is.
+        say(Found::LeftAlone,
+            file.string() + what + "; it cannot be set aside (" + reason + "), and is left alone");
+        return {};
+    }
+    say(Found::SetAside,
+        file.string() + what + "; kept as " + aside->filename().string() + ", starting afresh");
     return {};
 }
 

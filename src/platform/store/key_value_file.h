@@ -29,7 +29,8 @@ class KeyValueFile {
         Nothing,    // no such file: a fresh start
         Read,       // read and understood
         SetAside,   // unreadable or not understood: renamed with ".bad-DATE", fresh start
-        LeftAlone,  // not a regular file (a folder, a FIFO, a device): not read, not touched
+        LeftAlone,  // not a regular file (a folder, a FIFO, a device), or a bad file that
+                    // cannot be set aside: not used, and never written over
     };
 
     // Reads `path` (through its links) with readBounded(). A file that cannot
