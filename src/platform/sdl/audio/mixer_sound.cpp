@@ -20,6 +20,9 @@ constexpr int kMusicChannel = 1;
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;  // 23 ms: short enough for an effect to sound at its event
 constexpr std::size_t kMaxCachedWaves = 16;
+// The game's own waves are a few MB at most; anything far larger is no sound
+// of the game and is never read whole into memory.
+constexpr std::uintmax_t kMaxWaveBytes = std::uintmax_t{64} << 20;
 
 // SDL_mixer is one per process; a second MixerSound would close it under the first.
 bool mixerTaken = false;
@@ -33,6 +36,12 @@ void freeChunk(Mix_Chunk* chunk) {
 std::shared_ptr<Mix_Chunk> loadWave(const std::string& file) {
     SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
     if (source == nullptr) return nullptr;
+    // Measured on what is read: the file may have changed since it was looked at.
+    const Sint64 size = SDL_RWsize(source);
+    if (size < 0 || static_cast<std::uintmax_t>(size) > kMaxWaveBytes) {
+        SDL_RWclose(source);
+        return nullptr;
+    }
     std::array<char, 12> header{};
     const bool riffWave = SDL_RWread(source, header.data(), 1, header.size()) == header.size() &&
                           std::memcmp(header.data(), "RIFF", 4) == 0 &&
@@ -53,7 +62,7 @@ std::unique_ptr<MixerSound> MixerSound::open(std::ostream& log,
                                              std::vector<std::filesystem::path> folders) {
     const auto silent = [&log](std::string_view reason) {
         log << "sledloop: no sound: " << (reason.empty() ? "unknown reason" : reason) << '\n';
-        return std::unique_ptr<MixerSound>(new MixerSound(false, {}));
+        return std::unique_ptr<MixerSound>(new MixerSound(false, {}, log));
     };
     if (mixerTaken) return silent("the mixer is already in use");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(SDL_GetError());
@@ -73,7 +82,7 @@ std::unique_ptr<MixerSound> MixerSound::open(std::ostream& log,
     // any other broken file.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     mixerTaken = true;
-    return std::unique_ptr<MixerSound>(new MixerSound(true, std::move(folders)));
+    return std::unique_ptr<MixerSound>(new MixerSound(true, std::move(folders), log));
 }
 
 MixerSound::~MixerSound() {
@@ -112,6 +121,12 @@ std::shared_ptr<Mix_Chunk> MixerSound::wave(std::string_view name) {
         found = waves_.emplace(file, CachedWave{}).first;
     }
     // A failed load is remembered too, so a broken file is not read again on every call.
+    if (stamp.size > kMaxWaveBytes) {
+        *log_ << "sledloop: " << file << " is larger than " << (kMaxWaveBytes >> 20)
+              << " MiB; that sound stays silent\n";
+        found->second = {stamp, nullptr};
+        return nullptr;
+    }
     found->second = {stamp, loadWave(file)};
     return found->second.chunk;
 }

@@ -32,7 +32,9 @@ class MixerSound final : public SoundCalls, public SoundControl {
     // another MixerSound holds the mixer) the object is a silent sink and `log`
     // gets one line that says why. A sound is looked up by its bare name in
     // `folders`, in order, the first that holds it winning; an empty path is
-    // the working directory at the time the sound is played.
+    // the working directory at the time the sound is played. A wave over
+    // 64 MiB stays silent, with one line to `log`, which must outlive the
+    // object.
     static std::unique_ptr<MixerSound> open(std::ostream& log = std::cerr,
                                             std::vector<std::filesystem::path> folders = {{}});
 
@@ -63,12 +65,13 @@ class MixerSound final : public SoundCalls, public SoundControl {
         std::shared_ptr<Mix_Chunk> chunk;  // null: this version does not play
     };
 
-    MixerSound(bool audible, std::vector<std::filesystem::path> folders)
-        : audible_(audible), folders_(std::move(folders)) {}
+    MixerSound(bool audible, std::vector<std::filesystem::path> folders, std::ostream& log)
+        : audible_(audible), folders_(std::move(folders)), log_(&log) {}
     std::shared_ptr<Mix_Chunk> wave(std::string_view name);
 
     bool audible_;
     std::vector<std::filesystem::path> folders_;
+    std::ostream* log_;  // one line for a wave too large to play
     std::map<std::string, CachedWave, std::less<>> waves_;
     // Kept alive for as long as they may sound, whatever happens to the cache.
     std::shared_ptr<Mix_Chunk> effect_;
