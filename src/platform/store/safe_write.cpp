@@ -1,6 +1,7 @@
 #include "platform/store/safe_write.h"
 
 #include <atomic>
+#include <exception>
 #include <system_error>
 
 #include "platform/store/kept_file.h"
@@ -95,7 +96,13 @@ bool writeAtomically(const fs::path& path, std::string_view text, std::string& e
 void removeStaleTemporaries(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+        // A name the system cannot convert is no name of ours.
+        std::string name;
+        try {
+            name = it->path().filename().string();
+        } catch (const std::exception&) {
+            continue;
+        }
         if (!isTemporary(name) || it->is_directory(ec)) continue;
         fs::remove(it->path(), ec);
         ec.clear();
