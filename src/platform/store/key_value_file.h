@@ -64,6 +64,7 @@ class KeyValueFile {
         std::string text;  // the value, or the whole line when there is no key
     };
     struct KeyHash {
+        // NOLINTNEXTLINE(readability-identifier-naming): the standard library names it
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const {
             return std::hash<std::string_view>()(key);
