@@ -117,10 +117,10 @@ std::vector<Fault> faults() {
          " is not a regular file, and is left alone", After::LeftAlone},
         {"a link to an endless device",
          [](const fs::path& file, const fs::path&) { fs::create_symlink("/dev/zero", file); },
-         "/dev/zero is not a regular file, and is left alone", After::LeftAlone},
+         ".txt (a link to /dev/zero) is not a regular file, and is left alone", After::LeftAlone},
         {"a link to a file that cannot be read",
          [](const fs::path& file, const fs::path&) { fs::create_symlink("/proc/self/mem", file); },
-         "/proc/self/mem cannot be read (", After::LeftAlone},
+         "(a link to /proc/self/mem) cannot be read (", After::LeftAlone},
     };
     all.insert(all.end(), posix.begin(), posix.end());
 #endif

@@ -73,12 +73,14 @@ KeyValueFile KeyValueFile::load(const fs::path& path, Found* found, std::string*
     // A link stays a link: what is read, and set aside, is its target.
     const fs::path file = followLinks(path);
     ReadResult read = readBounded(file, limit);
+    const std::string named =
+        file == path ? file.string() : path.string() + " (a link to " + file.string() + ")";
     std::string what;
     switch (read.outcome) {
         case ReadResult::Outcome::Missing:
             return {};
         case ReadResult::Outcome::NotRegular:
-            say(Found::LeftAlone, file.string() + " is not a regular file, and is left alone");
+            say(Found::LeftAlone, named + " is not a regular file, and is left alone");
             return {};
         case ReadResult::Outcome::Read:
             if (std::optional<KeyValueFile> values = parse(read.text)) {
@@ -99,11 +101,11 @@ KeyValueFile KeyValueFile::load(const fs::path& path, Found* found, std::string*
     if (!aside) {
         // Written over, it would be lost: it stays as it is.
         say(Found::LeftAlone,
-            file.string() + what + "; it cannot be set aside (" + reason + "), and is left alone");
+            named + what + "; it cannot be set aside (" + reason + "), and is left alone");
         return {};
     }
     say(Found::SetAside,
-        file.string() + what + "; kept as " + aside->filename().string() + ", starting afresh");
+        named + what + "; kept as " + aside->filename().string() + ", starting afresh");
     return {};
 }
 
