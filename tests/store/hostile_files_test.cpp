@@ -242,6 +242,17 @@ TEST(HostileFiles, TheReaderIsBoundedAndReadsRegularFilesOnly) {
 #endif
 }
 
+#if defined(__linux__)
+// A folder where not even root can make a file.
+TEST(HostileFiles, AFailedWriteSaysTheSystemsReason) {
+    std::string error;
+    EXPECT_FALSE(writeAtomically("/proc/self/settings.txt", "zoom = 2\n", error));
+    EXPECT_EQ(error.rfind("cannot write /proc/self/settings.txt.tmp-", 0), 0u) << error;
+    const std::string reason = error.substr(error.rfind(": ") + 2);
+    EXPECT_TRUE(reason == "No such file or directory" || reason == "Permission denied") << error;
+}
+#endif
+
 #if !defined(_WIN32)
 TEST(HostileFiles, ALinkStaysALinkAndItsTargetGetsTheChange) {
     for (const bool targetExists : {true, false}) {
