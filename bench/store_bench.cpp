@@ -26,7 +26,7 @@ void BM_ParseManyKeys(benchmark::State& st) {
     st.SetComplexityN(st.range(0));
     st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * text.size()));
 }
-BENCHMARK(BM_ParseManyKeys)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Complexity();
+BENCHMARK(BM_ParseManyKeys)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity();
 
 }  // namespace
 }  // namespace sledloop::bench
