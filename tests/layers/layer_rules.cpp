@@ -21,7 +21,7 @@ const std::vector<Layer>& gameLayers() {
         {"pictures", {"game", "state"}, {"cairo"}},
         {"platform/common", {"game", "state"}, {}},
         {"platform/null", {"platform/common", "game", "state"}, {}},
-        {"platform/store", {}, {}},
+        {"platform/store", {}, {"windows.h"}},  // its file operations on Windows
         {"platform/player", {"platform/common", "platform/store", "game", "state", "stages"}, {}},
         {"platform/sdl",
          {"platform/common", "platform/store", "platform/player", "game", "state", "pictures"},
