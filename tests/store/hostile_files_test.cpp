@@ -279,6 +279,35 @@ TEST(HostileFiles, ALinkStaysALinkAndItsTargetGetsTheChange) {
     }
 }
 
+TEST(HostileFiles, WhateverSitsAtTheLockNeverHoldsTheGameNorIsWrittenThrough) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& lock, const fs::path& victim);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& lock, const fs::path&) { ::mkfifo(lock.c_str(), 0600); }},
+        {"a folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }},
+        {"a link",
+         [](const fs::path& lock, const fs::path& victim) { fs::create_symlink(victim, lock); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sledloop::testing::TempFolder folder("lock");
+        const fs::path dir = folder.path() / "sledloop";
+        fs::create_directories(dir);
+        const fs::path victim = folder.path() / "victim.txt";
+        write(victim, "precious\n");
+        c.make(dir / ".lock", victim);
+        const fs::file_type type = fs::symlink_status(dir / ".lock").type();
+        std::ostringstream log;
+        player::Progress(dir, log).recordClear(1, 63);
+        EXPECT_EQ(player::Progress(dir, log).stage(1).best, 63);
+        EXPECT_EQ(fs::symlink_status(dir / ".lock").type(), type);
+        EXPECT_EQ(slurp(victim), "precious\n");
+        EXPECT_EQ(log.str(), "");
+    }
+}
+
 TEST(HostileFiles, ATemporaryPlacedAsALinkIsNeverWrittenThrough) {
     sledloop::testing::TempFolder folder("links");
     const fs::path dir = folder.path() / "sledloop";

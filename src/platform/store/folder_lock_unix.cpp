@@ -10,7 +10,9 @@ namespace sledloop::store {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / ".lock";
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Non-blocking open: whatever sits at the name, a FIFO included, never holds the game.
+    const int fd =
+        ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return;
     handle_ = fd;
     int locked;
