@@ -24,7 +24,7 @@ const std::vector<Layer>& gameLayers() {
         {"platform/common", {"game", "state"}, {}},
         {"platform/script", {"game", "state"}, {}},
         {"platform/null", {"platform/common", "platform/script", "rules", "game", "state"}, {}},
-        {"platform/store", {}, {}},
+        {"platform/store", {}, {"windows.h"}},  // its file operations on Windows
         {"platform/player",
          {"platform/common", "platform/script", "platform/store", "rules", "game", "state",
           "stages"},

@@ -41,6 +41,16 @@ std::vector<std::uint8_t> strangeWave() {
     return levelWave(steps);
 }
 
+// A wave header before 64 MiB and a byte of samples (sparse: no disk taken).
+void makeOversized(const std::filesystem::path& path) {
+    auto bytes = strangeWave();
+    const std::uint32_t data = (64u << 20) + 1;
+    for (int i = 0; i < 4; ++i)
+        bytes[40 + i] = static_cast<std::uint8_t>(data >> (8 * i));
+    writeBytes(path, bytes);
+    std::filesystem::resize_file(path, 44 + data);
+}
+
 const BrokenFile kBrokenFiles[] = {
     {"Missing", [](const std::filesystem::path&) {}},
     {"Empty", [](const std::filesystem::path& path) { writeBytes(path, {}); }},
@@ -71,6 +81,7 @@ const BrokenFile kBrokenFiles[] = {
          writeBytes(path, bytes);
      }},
     {"Folder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
+    {"LargerThanAnyWaveOfTheGame", makeOversized},
 };
 
 class BrokenFileTest : public DiskMixer, public ::testing::WithParamInterface<BrokenFile> {
@@ -99,6 +110,19 @@ TEST_P(BrokenFileTest, ChangesNothing) {
     settle(std::max(*heard + framesOf(kLongSeconds), start + framesOf(2 * kHalfSeconds)));
     EXPECT_EQ(trimmed(effectRuns(start)), kWholeLongEffect) << describe(effectRuns(start));
     EXPECT_EQ(trimmed(musicRuns(start)), kWholeTune) << describe(musicRuns(start));
+}
+
+TEST_F(DiskMixer, AWaveOverTheSizeLimitIsSaidOnceAndNeverRead) {
+    makeOversized("huge.wav");
+    const std::size_t quiet = mark();
+    for (int n = 0; n < 3; ++n) {
+        sound_->playEffect("huge.wav");
+        sound_->sendMusicCommand("play \"huge.wav\"");
+    }
+    settle(quiet + framesOf(0.3));
+    EXPECT_EQ(trimmed(effectRuns(quiet)), std::vector<Stretch>{}) << describe(effectRuns(quiet));
+    const std::string said = log_.str();
+    EXPECT_EQ(said, "sledloop: huge.wav is larger than 64 MiB; that sound stays silent\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, BrokenFileTest, ::testing::ValuesIn(kBrokenFiles),

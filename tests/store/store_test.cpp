@@ -57,6 +57,13 @@ TEST(KeyValueText, WhatIsUnderstood) {
         {"bad key = 1\n", false, "", nullptr},
         {std::string_view("nul = a\0b\n", 10), false, "", nullptr},
         {"ctrl = a\x01z\n", false, "", nullptr},
+        // What editors write: a byte-order mark, CRLF line ends.
+        {"\xEF\xBB\xBFsound = no\r\nzoom = 2\r\n", true, "sound", "no"},
+        {"\xEF\xBB\xBF# only a comment\r\n", true, "sound", nullptr},
+        {"\xEF\xBB\xBFzoom = 2\r\n", true, "zoom", "2"},
+        {"a = 1\r\n\xEF\xBB\xBF"
+         "b = 2\n",
+         false, "", nullptr},  // a mark only leads the file
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text));

@@ -74,8 +74,8 @@ TEST_F(PlayerKeys, PauseHoldsEveryTimerAndTheMusic) {
     ASSERT_TRUE(game_->paused());
     EXPECT_TRUE(sound_->musicPaused());
     ASSERT_TRUE(sound_->audible()) << log_.str();
-    EXPECT_EQ(Mix_Playing(1), 1) << "the music plays";
-    EXPECT_EQ(Mix_Paused(1), 1) << "and is held";
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music plays";
+    EXPECT_EQ(Mix_PausedMusic(), 1) << "and is held";
     EXPECT_EQ(pixel(kPausedSign.x, kPausedSign.y + 10), (Rgb{0xFF, 0xFF, 0x00})) << "PAUSED";
     clock_.advance(60'000);
     window->pump();
@@ -85,7 +85,7 @@ TEST_F(PlayerKeys, PauseHoldsEveryTimerAndTheMusic) {
     tap(SDLK_PAUSE);
     EXPECT_FALSE(game_->paused());
     EXPECT_FALSE(sound_->musicPaused());
-    EXPECT_EQ(Mix_Paused(1), 0);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
     EXPECT_NE(pixel(kPausedSign.x, kPausedSign.y + 10), (Rgb{0xFF, 0xFF, 0x00}));
     clock_.advance(249);
     window->pump();

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "platform/null/script_runner.h"
+#include "platform/store/line_reader.h"
+#include "platform/store/system_files.h"
 #include "replay/binary_stdio.h"
 
 namespace {
@@ -16,17 +18,6 @@ constexpr const char* kUsage = "usage: sledloop-replay [SCRIPT]\n";
 
 bool writeOut(const std::string& text) {
     return text.empty() || std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-}
-
-// One line, newline and all, whatever bytes it holds; false at the end of
-// the input or on a read error.
-bool readLine(std::FILE* in, std::string& line) {
-    line.clear();
-    for (int c; (c = std::getc(in)) != EOF;) {
-        line.push_back(static_cast<char>(c));
-        if (c == '\n') return true;
-    }
-    return !line.empty() && !std::ferror(in);
 }
 
 }  // namespace
@@ -50,24 +41,45 @@ int main(int argc, char** argv) {
     }
 
     sledloop::script::Script script;
-    std::string buffer;
+    // Bounded: an input that never ends, or one endless line, is refused, not held.
+    sledloop::store::LineReader reader(in, sledloop::store::kMaxScriptLine,
+                                       sledloop::store::kMaxScriptBytes);
+    std::string line;
+    long long lineNo = 0;
     int status = 0;
+    const auto cannotWrite = [&] {
+        std::fprintf(stderr, "sledloop-replay: cannot write the output: %s\n",
+                     std::strerror(errno != 0 ? errno : EIO));
+        status = 1;
+    };
     for (;;) {
         errno = 0;
-        if (!readLine(in, buffer)) {
-            if (std::ferror(in)) {
-                std::fflush(stdout);
+        const sledloop::store::LineReader::Got got = reader.next(line);
+        ++lineNo;
+        if (got != sledloop::store::LineReader::Got::Line) {
+            // The output so far comes before the message.
+            if (got != sledloop::store::LineReader::Got::End) std::fflush(stdout);
+            if (got == sledloop::store::LineReader::Got::Failed) {
                 std::fprintf(stderr, "sledloop-replay: %s: %s\n", name,
                              std::strerror(errno != 0 ? errno : EIO));
                 status = 1;
+            } else if (got == sledloop::store::LineReader::Got::TooMuch) {
+                std::fprintf(stderr, "sledloop-replay: %s: longer than %s bytes\n", name,
+                             std::to_string(sledloop::store::kMaxScriptBytes).c_str());
+                status = 1;
+            } else if (got == sledloop::store::LineReader::Got::TooLong) {
+                std::fprintf(stderr, "sledloop-replay: line %s: longer than %s bytes: %s\n",
+                             std::to_string(lineNo).c_str(),
+                             std::to_string(sledloop::store::kMaxScriptLine).c_str(),
+                             sledloop::store::quoted(line, 40).c_str());
+                status = 2;
             }
             break;
         }
-        std::string_view line(buffer);
-        if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
         const auto step = script.feed(line);
+        errno = 0;
         if (!writeOut(script.takeOutput())) {
-            status = 1;
+            cannotWrite();
             break;
         }
         if (step == sledloop::script::Script::Step::Malformed) {
@@ -79,6 +91,7 @@ int main(int argc, char** argv) {
         if (step == sledloop::script::Script::Step::Stop) break;
     }
     if (!fromStdin) std::fclose(in);
-    if (std::fflush(stdout) != 0 && status == 0) status = 1;
+    errno = 0;
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && status == 0) cannotWrite();
     return status;
 }

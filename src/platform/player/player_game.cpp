@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "platform/store/kept_file.h"
-#include "platform/store/key_value_file.h"
+#include "platform/player/replay_files.h"
 #include "stages/catalogue.h"
 #include "state/texts.h"
 
@@ -290,26 +289,12 @@ void PlayerGame::cleared(int stage) {
     const int clock = state().ClockTicks;
     const bool best = parts_.progress->recordClear(stage, clock);
     if (!parts_.replays) return;
-    const fs::path& replays = *parts_.replays;
-    const std::string stamp = store::utcNow("%Y-%m-%dT%H%M%SZ");  // a file name on any system
-    const std::string script = "# sledloop: stage " + std::to_string(stage) + " cleared at " +
-                               std::to_string(clock) + " on the clock, " +
-                               store::utcNow("%Y-%m-%d %H:%M:%S UTC") +
-                               "\n# sledloop-replay plays it back: the whole session from load\n" +
-                               recorder_.scriptUntil(timers_.now());
-    const std::string name = "stage" + std::to_string(stage);
-    fs::path file = replays / (name + "-" + stamp + ".txt");
-    for (int n = 2; fs::exists(file); ++n)
-        file = replays / (name + "-" + stamp + "-" + std::to_string(n) + ".txt");
-
-    std::string error;
-    bool saved = store::writeAtomically(file, script, error);
-    if (saved) lastReplay_ = file;
-    if (saved && best)
-        saved = store::writeAtomically(replays / (name + "-best.txt"), script, error);
-    if (saved || saidCannotSave_) return;
+    SavedReplay saved =
+        saveClearReplay(*parts_.replays, stage, clock, recorder_.scriptUntil(timers_.now()), best);
+    if (saved.file) lastReplay_ = std::move(saved.file);
+    if (saved.error.empty() || saidCannotSave_) return;
     saidCannotSave_ = true;
-    say("sledloop: replays are not kept: " + error);
+    say("sledloop: replays are not kept: " + saved.error);
 }
 
 void PlayerGame::say(const std::string& line) {

@@ -1,6 +1,8 @@
 // How far a player got, kept in progress.txt of the data folder: for each
 // stage whether it was cleared, the best clear (the fewest clock ticks on the
-// TIME display) and the number of tries. Each change is written at once.
+// TIME display) and the number of tries. Each change is written at once,
+// merged with what other copies of the game wrote meanwhile, so that no
+// clear is ever lost to another copy's save.
 #pragma once
 
 #include <filesystem>

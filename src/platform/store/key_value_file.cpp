@@ -1,11 +1,9 @@
 #include "platform/store/key_value_file.h"
 
-#include "platform/store/kept_file.h"
-
 #include <charconv>
-#include <cstdio>
-#include <fstream>
-#include <system_error>
+
+#include "platform/store/kept_file.h"
+#include "platform/store/system_files.h"
 
 namespace sledloop::store {
 
@@ -42,10 +40,12 @@ bool isKey(std::string_view key) {
 
 std::optional<KeyValueFile> KeyValueFile::parse(std::string_view text) {
     KeyValueFile file;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view raw = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (raw.size() > kMaxLineBytes) return std::nullopt;
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         const std::string_view line = trimmed(raw);
         if (line.empty() || line.front() == '#') {
@@ -63,44 +63,56 @@ std::optional<KeyValueFile> KeyValueFile::parse(std::string_view text) {
     return file;
 }
 
-KeyValueFile KeyValueFile::load(const fs::path& path, Found* found, std::string* complaint) {
+KeyValueFile KeyValueFile::load(const fs::path& path, Found* found, std::string* complaint,
+                                std::size_t limit) {
     auto say = [&](Found what, std::string why) {
         if (found) *found = what;
         if (complaint) *complaint = std::move(why);
     };
     say(Found::Nothing, "");
-    std::error_code ec;
-    if (!fs::exists(path, ec) && !ec) return {};
-
-    std::ifstream in(path, std::ios::binary);
-    std::string text;
-    bool readable = static_cast<bool>(in);
-    if (readable) {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        readable = !in.bad();
+    // A link stays a link: what is read, and set aside, is its target.
+    const fs::path file = followLinks(path);
+    ReadResult read = readBounded(file, limit);
+    const std::string named =
+        file == path ? file.string() : path.string() + " (a link to " + file.string() + ")";
+    std::string what;
+    switch (read.outcome) {
+        case ReadResult::Outcome::Missing:
+            return {};
+        case ReadResult::Outcome::NotRegular:
+            say(Found::LeftAlone, named + " is not a regular file, and is left alone");
+            return {};
+        case ReadResult::Outcome::Read:
+            if (std::optional<KeyValueFile> values = parse(read.text)) {
+                say(Found::Read, "");
+                return std::move(*values);
+            }
+            what = " is not understood";
+            break;
+        case ReadResult::Outcome::TooLarge:
+            what = " is larger than " + std::to_string(limit) + " bytes";
+            break;
+        case ReadResult::Outcome::Failed:
+            what = " cannot be read (" + read.reason + ")";
+            break;
     }
-    if (readable) {
-        if (std::optional<KeyValueFile> file = parse(text)) {
-            say(Found::Read, "");
-            return *file;
-        }
+    std::string reason;
+    const std::optional<fs::path> aside = setAside(file, reason);
+    if (!aside) {
+        // Written over, it would be lost: it stays as it is.
+        say(Found::LeftAlone,
+            named + what + "; it cannot be set aside (" + reason + "), and is left alone");
+        return {};
     }
-    in.close();  // Windows renames no file that is open
-    fs::path aside = path;
-    aside += ".bad-" + utcNow("%Y%m%d-%H%M%S");
-    fs::rename(path, aside, ec);
-    say(Found::SetAside, path.string() + (readable ? " is not understood" : " cannot be read") +
-                             (ec ? "; it stays where it is, and is not used"
-                                 : "; kept as " + aside.filename().string()) +
-                             ", starting afresh");
+    say(Found::SetAside,
+        named + what + "; kept as " + aside->filename().string() + ", starting afresh");
     return {};
 }
 
 std::optional<std::string> KeyValueFile::get(std::string_view key) const {
-    for (const Line& line : lines_) {
-        if (line.key == key) return line.text;
-    }
-    return std::nullopt;
+    const auto found = index_.find(key);
+    if (found == index_.end()) return std::nullopt;
+    return lines_[found->second].text;
 }
 
 int KeyValueFile::getInt(std::string_view key, int fallback, int min, int max) const {
@@ -121,12 +133,12 @@ bool KeyValueFile::getBool(std::string_view key, bool fallback) const {
 }
 
 void KeyValueFile::set(std::string_view key, std::string_view value) {
-    for (Line& line : lines_) {
-        if (line.key == key) {
-            line.text = value;
-            return;
-        }
+    const auto found = index_.find(key);
+    if (found != index_.end()) {
+        lines_[found->second].text = value;
+        return;
     }
+    index_.emplace(std::string(key), lines_.size());
     lines_.push_back({std::string(key), std::string(value)});
 }
 
@@ -136,6 +148,13 @@ void KeyValueFile::setInt(std::string_view key, long long value) {
 
 void KeyValueFile::setBool(std::string_view key, bool value) {
     set(key, value ? "yes" : "no");
+}
+
+void KeyValueFile::forEach(
+    const std::function<void(std::string_view key, std::string_view value)>& f) const {
+    for (const Line& line : lines_) {
+        if (!line.key.empty()) f(line.key, line.text);
+    }
 }
 
 std::string KeyValueFile::text() const {
@@ -149,36 +168,6 @@ std::string KeyValueFile::text() const {
         out += '\n';
     }
     return out;
-}
-
-bool writeAtomically(const fs::path& path, std::string_view text, std::string& error) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (ec) {
-        error = "cannot make " + path.parent_path().string() + ": " + ec.message();
-        return false;
-    }
-    fs::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temporary, ec);
-            error = "cannot write " + temporary.string();
-            return false;
-        }
-    }
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        error = "cannot replace " + path.string() + ": " + ec.message();
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace sledloop::store

@@ -1,34 +1,44 @@
 // A settings-style text file: one `key = value` a line, easy to read and to
 // edit by hand. Comments and blank lines, and keys this version does not
-// know, are kept when the file is written again.
+// know, are kept when the file is written again. A leading byte-order mark
+// and CRLF line ends, which some editors write, are accepted.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/store/safe_write.h"
 
 namespace sledloop::store {
 
-// Writes `text` to a temporary file beside `path` and renames it over the old
-// one, so that a crash or a full disk never leaves half a file; makes the
-// folder when it is missing. False, with the reason, when it cannot.
-bool writeAtomically(const std::filesystem::path& path, std::string_view text, std::string& error);
+// No player's file of settings or progress is larger: anything beyond is not one.
+inline constexpr std::size_t kMaxKeptFileBytes = 1 << 20;
+// Nor has it a longer line.
+inline constexpr std::size_t kMaxLineBytes = 4096;
 
 class KeyValueFile {
   public:
     // What load() found.
     enum class Found {
-        Nothing,   // no such file: a fresh start
-        Read,      // read and understood
-        SetAside,  // unreadable or not understood: renamed with ".bad-DATE", fresh start
+        Nothing,    // no such file: a fresh start
+        Read,       // read and understood
+        SetAside,   // unreadable or not understood: renamed with ".bad-DATE", fresh start
+        LeftAlone,  // not a regular file (a folder, a FIFO, a device), or a bad file that
+                    // cannot be set aside: not used, and never written over
     };
 
-    // Reads `path`. A file that cannot be read or parsed is moved aside and
-    // `complaint` gets the one line to say so; the result is then empty.
+    // Reads `path` (through its links) with readBounded(). A file that cannot
+    // be read or parsed is moved aside and `complaint` gets the one line to
+    // say so; the result is then empty. Never throws on what the file holds.
     static KeyValueFile load(const std::filesystem::path& path, Found* found = nullptr,
-                             std::string* complaint = nullptr);
+                             std::string* complaint = nullptr,
+                             std::size_t limit = kMaxKeptFileBytes);
     // The same, from text; nothing when a line is not understood.
     static std::optional<KeyValueFile> parse(std::string_view text);
 
@@ -39,6 +49,8 @@ class KeyValueFile {
     void set(std::string_view key, std::string_view value);
     void setInt(std::string_view key, long long value);
     void setBool(std::string_view key, bool value);
+    // Every key with its value, in the file's order.
+    void forEach(const std::function<void(std::string_view key, std::string_view value)>& f) const;
 
     std::string text() const;
     // Through writeAtomically().
@@ -51,7 +63,16 @@ class KeyValueFile {
         std::string key;   // empty: a comment or a blank line, kept as it stands
         std::string text;  // the value, or the whole line when there is no key
     };
+    struct KeyHash {
+        // NOLINTNEXTLINE(readability-identifier-naming): the standard library names it
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>()(key);
+        }
+    };
     std::vector<Line> lines_;
+    // Each key's line: a file of many keys is read in linear time.
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
 };
 
 // Keys are letters, digits, '.', '_' and '-'; values are one line of printable text.

@@ -1,12 +1,15 @@
 // The player's settings, kept in settings.txt of the configuration folder:
 // sound on or off, whether the help has been seen, the window's zoom and
-// fullscreen. Each change is written at once.
+// fullscreen. Each change is written at once; a copy of the game running
+// beside this one keeps the settings it changed, this one the ones it did.
 #pragma once
 
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/store/kept_file.h"
 
@@ -33,8 +36,10 @@ class Settings {
 
   private:
     const KeyValueFile& values() const { return file_.values(); }
+    void set(std::string_view key, std::string_view value);
 
     KeptFile file_;
+    std::vector<std::string> changed_;  // the keys this copy set
 };
 
 }  // namespace sledloop::store
