@@ -15,6 +15,8 @@ class TimerScheduler {
     std::int64_t now() const { return now_; }
     int interval(TimerId timer) const { return timers_[index(timer)].interval; }
     bool running(TimerId timer) const { return interval(timer) > 0; }
+    // When the timer's next tick falls due; meaningless while it is stopped.
+    std::int64_t due(TimerId timer) const { return timers_[index(timer)].due; }
 
     // Restarts the timer: its next tick is due `ms` after now; 0 stops it.
     void setInterval(TimerId timer, int ms);
