@@ -166,16 +166,6 @@ class Search {
                 if (isPickup(from.state.TileMap[c][r])) ++pickupCells_;
             }
         }
-        // The column of a bare field: only the three floors, as the border lays them.
-        GameState bare;
-        Sim border{bare, {}};
-        for (const Placement& p : borderTiles()) {
-            for (int dc = 0; dc < 2; ++dc) {
-                for (int dr = 0; dr < 2; ++dr)
-                    setCell(border.state, p.col + dc, p.row + dr, p.code);
-            }
-        }
-        plainColumn_ = border.state.TileMap[kMapCols / 8];
     }
 
     Answer run();
@@ -193,7 +183,6 @@ class Search {
     Sim root_;
     std::vector<Cell> exits_;
     int pickupCells_ = 0;
-    std::array<CellCode, kMapRows> plainColumn_{};
 
     bool everyMoment_ = false;
     std::int64_t clearBy_ = 0;  // a plan must clear by this game time
@@ -206,10 +195,10 @@ class Search {
 
 bool Search::stopped() {
     if (stop_) return true;
-    if ((++nodes_ & 255) != 0) return false;
     if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed))
         stop_ = true;
-    if (std::chrono::steady_clock::now() - started_ >= options_.budget) stop_ = true;
+    if ((++nodes_ & 255) == 0 && std::chrono::steady_clock::now() - started_ >= options_.budget)
+        stop_ = true;
     return stop_;
 }
 
@@ -246,14 +235,14 @@ bool Search::hopeless(const Sim& sim) const {
 }
 
 // Where a santa's press is worth trying first: where it just landed, turned
-// or was released, and near anything on the field that is not bare floor.
+// or was released, and where the field changes from one column to the next
+// beside it (an edge of a hole, a block, a pickup, the exit or a post).
 bool Search::interesting(const Sim& sim, int slot, const GameState& before) const {
     const GameState& s = sim.state;
     if (s.SantaState[slot] != before.SantaState[slot]) return true;
     const int c = s.SantaCol[slot];
-    for (int col = c - 2; col <= c + 3; ++col) {
-        if (col < 0 || col >= kMapCols) continue;
-        if (s.TileMap[col] != plainColumn_) return true;
+    for (int col = std::max(0, c - 2); col <= std::min(kMapCols - 2, c + 2); ++col) {
+        if (s.TileMap[col] != s.TileMap[col + 1]) return true;
     }
     return false;
 }
