@@ -174,7 +174,9 @@ class Search {
     bool stopped();
     bool hopeless(const Sim& sim) const;
     bool interesting(const Sim& sim, int slot, const GameState& before) const;
-    bool dfs(Sim sim, int pressesLeft);
+    std::int64_t distance(const GameState& s, int slot) const;
+    bool rollout(Sim sim, std::int64_t& score);
+    bool dfs(const Sim& node, int pressesLeft);
     // Iterative deepening on the presses: true with a plan in best_.
     bool deepen(bool everyMoment, int fromPresses, int maxPresses);
 
@@ -247,35 +249,97 @@ bool Search::interesting(const Sim& sim, int slot, const GameState& before) cons
     return false;
 }
 
-bool Search::dfs(Sim sim, int pressesLeft) {
-    GameState before = sim.state;
+std::int64_t Search::distance(const GameState& s, int slot) const {
+    std::int64_t need = std::numeric_limits<std::int64_t>::max();
+    for (const Cell& exit : exits_) {
+        const int across = std::max(0, std::abs(s.SantaCol[slot] - exit.col) - 1);
+        const int down = std::max(0, exit.row - 1 - s.SantaRow[slot]);
+        need = std::min<std::int64_t>(need, 1 + across + down);
+    }
+    return need;
+}
+
+// Plays on without presses: true when that clears the stage. `score` says how
+// close it came: santas home first, then how near the others got.
+bool Search::rollout(Sim sim, std::int64_t& score) {
+    std::array<std::int64_t, kRosterSlots> nearest{};
+    std::array<bool, kRosterSlots> released{};
+    nearest.fill(std::numeric_limits<std::int64_t>::max());
     for (;;) {
+        const GameState& s = sim.state;
+        for (int i = 0; i <= lastSlot(s); ++i) {
+            if (s.SantaState[i] == StateOff) continue;
+            released[i] = true;
+            nearest[i] = std::min(nearest[i], distance(s, i));
+        }
+        if (s.outcome == StageOutcome::Cleared) return true;
+        if (s.outcome != StageOutcome::Running || stopped() || !sim.advance()) break;
+    }
+    score = 0;
+    for (int i = 0; i < kRosterSlots; ++i) {
+        if (!released[i]) continue;
+        score += sim.state.SantaState[i] == StateOff ? 100000 : -nearest[i];
+    }
+    return false;
+}
+
+bool Search::dfs(const Sim& node, int pressesLeft) {
+    // The presses worth trying along the way on, each scored by playing it out.
+    struct Try {
+        int moment, slot;
+        Skill skill;
+        std::int64_t score;
+    };
+    std::vector<Try> tries;
+    Sim sim = node;
+    GameState before = sim.state;
+    for (int moment = 0;; ++moment) {
         if (stopped()) return false;
         if (sim.state.outcome == StageOutcome::Cleared) {
             best_ = Answer{Verdict::Plan, steps_, sim.now(), 0};
             return true;
         }
-        if (sim.state.outcome != StageOutcome::Running || hopeless(sim)) return false;
-        if (pressesLeft > 0) {
-            for (int slot = 0; slot <= lastSlot(sim.state); ++slot) {
-                if (!sim.onField(slot) || !sim.reachable(slot)) continue;
-                if (!everyMoment_ && !interesting(sim, slot, before)) continue;
-                for (int k = 0; k < kSkillCount; ++k) {
-                    const auto skill = static_cast<Skill>(k);
-                    if (sim.state.SkillStock[k] <= 0) continue;
-                    Sim child = sim;
-                    if (!child.press(slot, skill)) continue;
-                    if (seen_.seen(hashOf(child), pressesLeft - 1)) continue;
+        if (sim.state.outcome != StageOutcome::Running || hopeless(sim)) break;
+        for (int slot = 0; pressesLeft > 0 && slot <= lastSlot(sim.state); ++slot) {
+            if (!sim.onField(slot) || !sim.reachable(slot)) continue;
+            if (!everyMoment_ && !interesting(sim, slot, before)) continue;
+            for (int k = 0; k < kSkillCount; ++k) {
+                const auto skill = static_cast<Skill>(k);
+                if (sim.state.SkillStock[k] <= 0) continue;
+                Sim child = sim;
+                if (!child.press(slot, skill)) continue;
+                if (seen_.seen(hashOf(child), pressesLeft - 1)) continue;
+                std::int64_t score = 0;
+                if (rollout(child, score)) {
+                    // Played out to the clear: record it the long way round.
                     steps_.push_back({sim.now(), slot, skill});
-                    if (dfs(child, pressesLeft - 1)) return true;
-                    steps_.pop_back();
-                    if (stop_) return false;
+                    Sim again = child;
+                    while (again.state.outcome == StageOutcome::Running && again.advance()) {
+                    }
+                    best_ = Answer{Verdict::Plan, steps_, again.now(), 0};
+                    return true;
                 }
+                if (stop_) return false;
+                if (pressesLeft > 1) tries.push_back({moment, slot, skill, score});
             }
         }
         before = sim.state;
-        if (!sim.advance()) return false;
+        if (!sim.advance()) break;
     }
+    std::stable_sort(tries.begin(), tries.end(),
+                     [](const Try& a, const Try& b) { return a.score > b.score; });
+    for (const Try& t : tries) {
+        Sim child = node;
+        for (int m = 0; m < t.moment; ++m)
+            child.advance();
+        const std::int64_t at = child.now();
+        child.press(t.slot, t.skill);
+        steps_.push_back({at, t.slot, t.skill});
+        if (dfs(child, pressesLeft - 1)) return true;
+        steps_.pop_back();
+        if (stop_) return false;
+    }
+    return false;
 }
 
 bool Search::deepen(bool everyMoment, int fromPresses, int maxPresses) {

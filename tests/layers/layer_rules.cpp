@@ -29,6 +29,11 @@ const std::vector<Layer>& gameLayers() {
          {"platform/common", "platform/script", "platform/store", "rules", "game", "state",
           "stages"},
          {}},
+        // Plans found on the rules themselves, played through the headless game.
+        {"solver",
+         {"platform/common", "platform/null", "platform/script", "rules", "game", "state",
+          "stages"},
+         {}},
         {"platform/sdl",
          {"platform/common", "platform/store", "platform/player", "game", "state", "pictures"},
          {"SDL", "X11/", "fontconfig/", "windows.h", "dlfcn.h"}},

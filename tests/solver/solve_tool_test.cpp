@@ -52,8 +52,7 @@ TEST(SolveTool, PlansForAStageClearItInTheReplayTool) {
         EXPECT_EQ(plan.out.rfind("load\nstage " + std::string(stage) + "\nbutton\n", 0), 0u);
         EXPECT_NE(plan.out.find("press santa("), std::string::npos);
         const std::string next = std::to_string(std::stoi(stage) + 1);
-        EXPECT_EQ(finalState(plan.out).rfind("state StageNumber=" + next + " ", 0), 0u)
-            << plan.out;
+        EXPECT_EQ(finalState(plan.out).rfind("state StageNumber=" + next + " ", 0), 0u) << plan.out;
     }
 }
 
