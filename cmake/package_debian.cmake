@@ -17,7 +17,8 @@ pick a skill in the palette (BRIDGE, ROCK, JUMP, DIG) and press on a santa to
 give it that skill, while the stage's stock of it lasts. Nine stages.
 .
 sledloop-replay plays a script of window events through the game's rules
-without a window and prints every window operation and sound call.")
+without a window and prints every window operation and sound call;
+sledloop-solve prints the presses that clear a stage from any moment.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SLEDLOOP_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -117,8 +117,8 @@ TEST_F(DebPackage, InstallsWithDpkgAndIsRemovedWhole) {
     install(root);
     const std::string appId = SLEDLOOP_APP_ID;
     for (const std::string& file : std::vector<std::string>{
-             "usr/games/sledloop", "usr/games/sledloop-replay", "usr/share/doc/sledloop/copyright",
-             "usr/share/applications/" + appId + ".desktop",
+             "usr/games/sledloop", "usr/games/sledloop-replay", "usr/games/sledloop-solve",
+             "usr/share/doc/sledloop/copyright", "usr/share/applications/" + appId + ".desktop",
              "usr/share/metainfo/" + appId + ".metainfo.xml",
              "usr/share/icons/hicolor/16x16/apps/sledloop.png",
              "usr/share/icons/hicolor/32x32/apps/sledloop.png",

@@ -39,9 +39,9 @@ class WindowsZip : public ::testing::Test {
 };
 
 TEST_F(WindowsZip, HoldsTheGameItsLibrariesSoundsFontsAndLicences) {
-    for (const char* file :
-         {"sledloop.exe", "sledloop-replay.exe", "SDL2.dll", "SDL2_mixer.dll", "SDL2_ttf.dll",
-          "ipagp.ttf", "DejaVuSans.ttf", "README.txt", "LICENSE.txt", "licenses/sources.txt"})
+    for (const char* file : {"sledloop.exe", "sledloop-replay.exe", "sledloop-solve.exe",
+                             "SDL2.dll", "SDL2_mixer.dll", "SDL2_ttf.dll", "ipagp.ttf",
+                             "DejaVuSans.ttf", "README.txt", "LICENSE.txt", "licenses/sources.txt"})
         EXPECT_TRUE(fs::is_regular_file(game_ / file)) << file;
     for (const std::string& wave : waveNames()) {
         EXPECT_EQ(slurp(game_ / wave), slurp(fs::path(SLEDLOOP_BIN_DIR) / wave))
