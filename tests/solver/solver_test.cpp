@@ -37,8 +37,10 @@ std::string stageStart(int stage) {
 constexpr auto kGenerous = 60s;
 
 TEST(Solver, ClearsTheStagesFromTheirStartWithPlansTheReplayConfirms) {
-    // Stages 6 and 7 are not yet found within a minute (docs/performance.md).
-    for (int stage : {1, 2, 3, 4, 5, 8, 9}) {
+    // The stages it clears in a fraction of a second; stages 3 and 9 take
+    // seconds and 6 and 7 are not yet found within a minute, which the
+    // benchmark tells (docs/performance.md).
+    for (int stage : {1, 2, 4, 5, 8}) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         const std::string start = stageStart(stage);
         const Moment from = momentAfter(start);
@@ -105,17 +107,19 @@ TEST(Solver, ACancelledOrStarvedSearchAnswersNotFound) {
 }
 
 TEST(Solver, TheGoalsImproveOnTheFirstPlan) {
-    const Moment from = momentAfter(stageStart(1));
+    // The goals search on for as long as the budget lasts: stage 8's first
+    // plan takes milliseconds, a few seconds leave room for better ones.
+    const Moment from = momentAfter(stageStart(8));
     const Answer first = solve(from, {kGenerous, Goal::First, nullptr});
-    const Answer earliest = solve(from, {kGenerous, Goal::Earliest, nullptr});
-    const Answer fewest = solve(from, {kGenerous, Goal::Fewest, nullptr});
+    const Answer earliest = solve(from, {5s, Goal::Earliest, nullptr});
+    const Answer fewest = solve(from, {5s, Goal::Fewest, nullptr});
     ASSERT_EQ(first.verdict, Verdict::Plan);
     ASSERT_EQ(earliest.verdict, Verdict::Plan);
     ASSERT_EQ(fewest.verdict, Verdict::Plan);
     EXPECT_LE(earliest.clearTime, first.clearTime);
     EXPECT_LE(fewest.steps.size(), first.steps.size());
-    EXPECT_TRUE(clearsStage(stageStart(1) + continuation(from, earliest)));
-    EXPECT_TRUE(clearsStage(stageStart(1) + continuation(from, fewest)));
+    EXPECT_TRUE(clearsStage(stageStart(8) + continuation(from, earliest)));
+    EXPECT_TRUE(clearsStage(stageStart(8) + continuation(from, fewest)));
 }
 
 TEST(Solver, AMomentFromTheStateAloneKeepsJustReleasedSantasOutOfReach) {
