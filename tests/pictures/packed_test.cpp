@@ -62,12 +62,13 @@ TEST(PackedPicture, EveryPictureComesBackPixelForPixel) {
                                                       opaque(0x201010), opaque(0x00A2E8), kBlack};
                                                   return kInks[(x * 3 + y) % 5];
                                               })},
-        {"every channel apart, as noise",
-         made(123, 45,
-              [](int x, int y) {
-                  const std::uint32_t h = static_cast<std::uint32_t>(x * 73856093 ^ y * 19349663);
-                  return opaque(h * 2654435761u & 0xFFFFFF);
-              })},
+        {"every channel apart, as noise", made(123, 45,
+                                               [](int x, int y) {
+                                                   const std::uint32_t h =
+                                                       static_cast<std::uint32_t>(x) * 73856093u ^
+                                                       static_cast<std::uint32_t>(y) * 19349663u;
+                                                   return opaque(h * 2654435761u & 0xFFFFFF);
+                                               })},
         {"an empty picture", Image(0, 0)},
     };
     for (const auto& c : kCases) {
