@@ -117,6 +117,8 @@ class PlayerGame {
 
     // The session so far as a replay script.
     std::string script() const { return recorder_.scriptUntil(timers_.now()); }
+    // What the timeline of the session takes in memory, for the benchmarks.
+    std::size_t timelineBytes() const { return timeline_.capacity() * sizeof(Taken); }
     // The replay written at the last clear, if any was.
     const std::optional<std::filesystem::path>& lastReplay() const { return lastReplay_; }
 
