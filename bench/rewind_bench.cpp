@@ -17,6 +17,8 @@
 #include "platform/null/recording_ports.h"
 #include "platform/player/player_game.h"
 #include "platform/script/script.h"
+#include "platform/sdl/drawing_surface.h"
+#include "platform/sdl/form_state.h"
 #include "platform/sdl/game_window.h"
 #include "support/form_model.h"
 #include "support/manual_clock.h"
@@ -140,28 +142,39 @@ int main(int argc, char** argv) {
     }
 
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    testing::ManualClock clock;
-    std::string error;
-    std::unique_ptr<sdl::GameWindow> window = sdl::GameWindow::open(error, &clock, nullptr);
-    if (!window) {
-        std::fprintf(stderr, "cannot open the window: %s\n", error.c_str());
-        return 1;
+    for (const bool snapshots : {false, true}) {
+        testing::ManualClock clock;
+        std::string error;
+        std::unique_ptr<sdl::GameWindow> window = sdl::GameWindow::open(error, &clock, nullptr);
+        if (!window) {
+            std::fprintf(stderr, "cannot open the window: %s\n", error.c_str());
+            return 1;
+        }
+        RecordingPorts sound{RecordingPorts::Mode::Quiet};
+        player::PlayerGame game({.screen = window->ops(),
+                                 .sound = sound,
+                                 .reopenScreen = [&window] { window->reopen(); },
+                                 .keepScreen = snapshots ? std::function<std::function<void()>()>(
+                                                               [&window] { return window->keep(); })
+                                                         : nullptr});
+        window->connect(game);
+        Figures f = run(
+            game, events, moments, [&] { return clock.nowMs(); },
+            [&](std::int64_t d) {
+                clock.advance(d);
+                window->pump();
+            },
+            [&] {
+                window->load();
+                window->pump();
+            },
+            [&] { window->pump(); });
+        report(snapshots ? "window, from stage 9's START" : "window, from load", f);
+        if (snapshots) {
+            const sdl::DrawingSurface surface;  // as large as the window's
+            std::printf("%-28s snapshot: the drawing surface, %d bytes, and the form, %zu bytes\n",
+                        "", surface.pixels()->pitch * surface.pixels()->h, sizeof(sdl::FormState));
+        }
     }
-    RecordingPorts sound{RecordingPorts::Mode::Quiet};
-    player::PlayerGame game(
-        {.screen = window->ops(), .sound = sound, .reopenScreen = [&window] { window->reopen(); }});
-    window->connect(game);
-    Figures f = run(
-        game, events, moments, [&] { return clock.nowMs(); },
-        [&](std::int64_t d) {
-            clock.advance(d);
-            window->pump();
-        },
-        [&] {
-            window->load();
-            window->pump();
-        },
-        [&] { window->pump(); });
-    report("window (offscreen driver)", f);
     return 0;
 }

@@ -196,15 +196,21 @@ TEST_F(PlayerOnX, BackspaceHeldRewindsAndCtrlZUndoes) {
     ASSERT_FALSE(beforeStart.empty());
     key("Return");
     // The clock counts two seconds: the stage runs.
-    std::vector<std::uint32_t> shown = beforeStart;
-    for (int change = 0; change < 2; ++change) {
-        ASSERT_TRUE(within(20s, [&] {
-            const std::vector<std::uint32_t> now = look(time);
-            if (now.empty() || now == shown) return false;
-            shown = now;
-            return true;
-        })) << "the clock did not go on";
-    }
+    // The TIME display changes `n` times from how it looked before START.
+    const auto clockGoesOn = [&](int n) {
+        std::vector<std::uint32_t> shown = beforeStart;
+        for (int change = 0; change < n; ++change) {
+            if (!within(20s, [&] {
+                    const std::vector<std::uint32_t> now = look(time);
+                    if (now.empty() || now == shown) return false;
+                    shown = now;
+                    return true;
+                }))
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(clockGoesOn(2)) << "the clock did not go on";
     const std::string id = std::to_string(window_);
     run({"xdotool", "keydown", "--window", id, "BackSpace"});
     EXPECT_TRUE(within(20s, [&] { return look(time) == beforeStart; }))
@@ -234,11 +240,9 @@ TEST_F(PlayerOnX, BackspaceHeldRewindsAndCtrlZUndoes) {
         }
         return false;
     };
-    ASSERT_TRUE(within(20s, [&] {
-        if (!findSanta()) return false;
-        key("p");
-        return true;
-    })) << "no santa on the field";
+    // Four seconds on the clock: the first santa walks on the top floor.
+    ASSERT_TRUE(clockGoesOn(4)) << "the clock did not go on after the pause";
+    key("p");
     ASSERT_TRUE(becomes(sign.x, sign.y + sign.h / 2, kSignYellow));
     ASSERT_TRUE(findSanta()) << "the santa under the pause";
     const sdl::Box& dig = sdl::kPalette[3].box;

@@ -74,16 +74,21 @@ class Quiet final : public SoundCalls {
     void sendMusicCommand(std::string_view) override {}
 };
 
-// A player's game on a screen kept as values, which it can set back.
+// A player's game on a screen kept as values, which it can set back; with
+// `snapshots` a rewind runs from the stage's START, without it from load.
 struct Rig {
-    Rig(const fs::path& dir, std::ostream& log)
+    Rig(const fs::path& dir, std::ostream& log, bool snapshots = true)
         : progress(dir, log),
           game({.screen = screen,
                 .sound = quiet,
                 .progress = &progress,
                 .replays = dir / "replays",
                 .log = &log,
-                .reopenScreen = [this] { screen.reopen(); }}) {}
+                .reopenScreen = [this] { screen.reopen(); },
+                .keepScreen = snapshots ? std::function<std::function<void()>()>([this] {
+                    return [this, kept = screen] { screen = kept; };
+                })
+                                        : nullptr}) {}
 
     void waitUntil(std::int64_t t) {
         sledloop::testing::passGameTime(
@@ -174,9 +179,11 @@ TEST_F(RewindTest, AnyMomentOfEveryStageIsWhatTheCutTimelineGives) {
         }
         for (const std::int64_t t : moments) {
             const std::string what = "stage " + std::to_string(n) + " at " + std::to_string(t);
-            Rig played(dir("a"), log_);
+            // From the stage's START on even stages, from load on odd ones.
+            Rig played(dir("a"), log_, n % 2 == 0);
             played.playUntil(events, clear - 1);
             ASSERT_EQ(played.game.state().outcome, StageOutcome::Running) << what;
+            EXPECT_EQ(played.game.snapshotKept(), n % 2 == 0) << what;
             ASSERT_TRUE(played.game.rewindTo(t)) << what;
             EXPECT_TRUE(played.game.paused()) << what;
             Rig straight(dir("b"), log_);

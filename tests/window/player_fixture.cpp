@@ -41,7 +41,8 @@ void PlayerWindowTest::openGame(bool load) {
                                   .replays = data() / "replays",
                                   .log = &log_,
                                   .watch = &echo_,
-                                  .reopenScreen = [this] { window->reopen(); }});
+                                  .reopenScreen = [this] { window->reopen(); },
+                                  .keepScreen = [this] { return window->keep(); }});
     window->connect(*game_);
     if (!load) return;
     window->load();

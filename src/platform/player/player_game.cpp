@@ -159,6 +159,11 @@ void PlayerGame::give(const Event& event) {
     if (closed_) return;
     // START starts or restarts as always, and leaves the pause.
     if (event.kind == EventKind::Button && paused() && !rerunning_) setPaused(false);
+    // Kept before every START, but not again where the game was set back to it.
+    if (event.kind == EventKind::Button && parts_.keepScreen &&
+        !(snapshot_ && snapshot_->index == timeline_.size()))
+        snapshot_ =
+            Snapshot{timeline_.size(), state(), timers_, recorder_, lastMove_, parts_.keepScreen()};
     recorder_.note(event, timers_.now());
     const int stage = state().StageNumber;
     const bool wasRunning = running();
@@ -297,6 +302,7 @@ bool PlayerGame::watch() {
     rewinding_ = false;
     if (fastForward()) setFastForward(false);
     rest_ = Rest{timeline_, timers_.now(), paused()};
+    snapshot_.reset();  // the player's; the replay keeps its own
     watched_.clear();
     for (const Timed& e : *events)
         watched_.push_back({e.at, e.event, false});
@@ -320,6 +326,7 @@ void PlayerGame::endWatch() {
     rewinding_ = false;
     overlay_.replay = false;
     timeline_ = std::move(rest.timeline);
+    snapshot_.reset();
     rerun(timeline_.size(), rest.at);
     sound_.catchUp();
     setPaused(rest.paused);
@@ -374,16 +381,28 @@ std::int64_t PlayerGame::rewindStep() const {
 // sound shut; what came after it is dropped, and the player's next move is
 // the new future.
 void PlayerGame::rerun(std::size_t count, std::int64_t until) {
-    const std::vector<Taken> kept(timeline_.begin(),
+    const bool fromStart = snapshot_ && snapshot_->index == stageStart_ && count > snapshot_->index;
+    const std::size_t first = fromStart ? snapshot_->index : 0;
+    const std::vector<Taken> kept(timeline_.begin() + static_cast<std::ptrdiff_t>(first),
                                   timeline_.begin() + static_cast<std::ptrdiff_t>(count));
     rerunning_ = true;
-    parts_.reopenScreen();
-    session_.state() = GameState{};
-    timers_ = TimerScheduler{};
-    recorder_ = ReplayRecorder{};
-    timeline_.clear();
-    stageStart_ = 0;
-    lastMove_ = 0;
+    if (fromStart) {
+        snapshot_->screen();
+        session_.state() = snapshot_->state;
+        timers_ = snapshot_->timers;
+        recorder_ = snapshot_->recorder;
+        lastMove_ = snapshot_->lastMove;
+        timeline_.resize(first);
+    } else {
+        snapshot_.reset();
+        parts_.reopenScreen();
+        session_.state() = GameState{};
+        timers_ = TimerScheduler{};
+        recorder_ = ReplayRecorder{};
+        timeline_.clear();
+        stageStart_ = 0;
+        lastMove_ = 0;
+    }
     for (const Taken& taken : kept) {
         tickUntil(taken.at);
         give(taken.event);

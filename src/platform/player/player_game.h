@@ -57,6 +57,9 @@ class PlayerGame {
         // Sets the screen back to how the window opened, for the timeline to
         // run again on it; without it nothing can be taken back.
         std::function<void()> reopenScreen = nullptr;
+        // Keeps the screen as it is and returns what sets it back to that;
+        // with it a rewind runs again from the running stage's START only.
+        std::function<std::function<void()>()> keepScreen = nullptr;
     };
 
     explicit PlayerGame(Parts parts);
@@ -119,6 +122,8 @@ class PlayerGame {
     std::string script() const { return recorder_.scriptUntil(timers_.now()); }
     // What the timeline of the session takes in memory, for the benchmarks.
     std::size_t timelineBytes() const { return timeline_.capacity() * sizeof(Taken); }
+    // Whether a rewind can start from the running stage's START.
+    bool snapshotKept() const { return snapshot_.has_value(); }
     // The replay written at the last clear, if any was.
     const std::optional<std::filesystem::path>& lastReplay() const { return lastReplay_; }
 
@@ -129,6 +134,17 @@ class PlayerGame {
         std::int64_t at;
         Event event;
         bool assignment;  // a press that gave a santa a skill
+    };
+
+    // The game just before the START that began the running stage: a rewind
+    // runs again from here rather than from load.
+    struct Snapshot {
+        std::size_t index;  // of that START in the timeline
+        GameState state;
+        TimerScheduler timers;
+        ReplayRecorder recorder;
+        std::int64_t lastMove;
+        std::function<void()> screen;
     };
 
     // The game at rest, kept while a clear is watched.
@@ -240,7 +256,8 @@ class PlayerGame {
     OverlayView overlay_;
     std::optional<std::filesystem::path> lastReplay_;
     std::vector<Taken> timeline_;
-    std::size_t stageStart_ = 0;       // where in it the running stage's START is
+    std::size_t stageStart_ = 0;  // where in it the running stage's START is
+    std::optional<Snapshot> snapshot_;
     std::optional<Rest> rest_;         // while a clear is watched
     std::vector<Taken> watched_;       // the replay watched, load first
     std::size_t watchNext_ = 0;        // its next event to give
