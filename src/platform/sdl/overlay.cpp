@@ -23,7 +23,7 @@ struct HelpLine {
     std::string_view text;
 };
 
-constexpr std::array<HelpLine, 19> kHelpLines{{
+constexpr std::array<HelpLine, 18> kHelpLines{{
     {Kind::Heading, 0, "", "How to play"},
     {Kind::Text, 0, "", "Santas drop from the entrance and walk on their own, turning at walls."},
     {Kind::Text, 0, "",
@@ -45,8 +45,8 @@ constexpr std::array<HelpLine, 19> kHelpLines{{
     {Kind::Text, 0, "", "Going back cuts the game there: what came after is gone, with no redo."},
     {Kind::Text, 0, "",
      "Between stages: Left, Right choose a stage you have reached; W watches its best clear"},
-    {Kind::Text, 0, "", "Ctrl +, Ctrl -, Ctrl 0: zoom     F11, Alt+Enter: full screen"},
-    {Kind::Text, 0, "", "Any key or click closes this help."},
+    {Kind::Text, 0, "",
+     "Ctrl +, Ctrl -, Ctrl 0: zoom     F11, Alt+Enter: full screen     Any key or click: close"},
 }};
 static_assert(kHelpLines.size() <= TextSlotCount - HelpLines);
 
