@@ -13,6 +13,8 @@
 #include "e2e/xvfb.h"
 #include "platform/sdl/form_layout.h"
 #include "platform/sdl/overlay.h"
+#include "platform/sdl/picture_set.h"
+#include "support/pixels.h"
 
 namespace sledloop::e2e {
 namespace {
@@ -67,6 +69,19 @@ class PlayerOnX : public ::testing::Test {
             const std::optional<Capture> shot = x11_->capture(window_);
             return shot && ((shot->at(x, y) & 0xFFFFFF) == rgb) == is;
         });
+    }
+    // What a box of the window shows now; empty when it cannot be captured.
+    std::vector<std::uint32_t> look(const sdl::Box& box) {
+        const std::optional<Capture> shot = x11_->capture(window_);
+        std::vector<std::uint32_t> pixels;
+        for (int y = box.y; shot && y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x)
+                pixels.push_back(shot->at(x, y) & 0xFFFFFF);
+        return pixels;
+    }
+    void run(const std::vector<std::string>& argv) {
+        const RunResult done = runProgram(argv, xvfb_->display(), 10s);
+        ASSERT_TRUE(done.status && done.status->exited && done.status->code == 0) << done.out;
     }
     void close() {
         ASSERT_TRUE(x11_->requestClose(window_));
@@ -168,6 +183,77 @@ TEST_F(PlayerOnX, BadAndUnwritableFilesNeverStopTheGame) {
     for (const auto& entry : std::filesystem::directory_iterator(home.config()))
         setAside |= entry.path().filename().string().rfind("settings.txt.bad-", 0) == 0;
     EXPECT_TRUE(setAside);
+}
+
+// Backspace held takes the running stage back to its START, where the TIME
+// display shows what it showed before START, and lets go paused; Ctrl+Z
+// takes back a DIG given to a santa, its stock with it.
+TEST_F(PlayerOnX, BackspaceHeldRewindsAndCtrlZUndoes) {
+    const PlayerHome home(/*helpSeen=*/true);
+    start(home);
+    const sdl::Box& time = sdl::kFrame6;
+    const std::vector<std::uint32_t> beforeStart = look(time);
+    ASSERT_FALSE(beforeStart.empty());
+    key("Return");
+    // The clock counts two seconds: the stage runs.
+    // The TIME display changes `n` times from how it looked before START.
+    const auto clockGoesOn = [&](int n) {
+        std::vector<std::uint32_t> shown = beforeStart;
+        for (int change = 0; change < n; ++change) {
+            if (!within(20s, [&] {
+                    const std::vector<std::uint32_t> now = look(time);
+                    if (now.empty() || now == shown) return false;
+                    shown = now;
+                    return true;
+                }))
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(clockGoesOn(2)) << "the clock did not go on";
+    const std::string id = std::to_string(window_);
+    run({"xdotool", "keydown", "--window", id, "BackSpace"});
+    EXPECT_TRUE(within(20s, [&] { return look(time) == beforeStart; }))
+        << "the clock did not go back to START";
+    run({"xdotool", "keyup", "--window", id, "BackSpace"});
+    const sdl::Box& sign = sdl::kPausedSign;
+    EXPECT_TRUE(becomes(sign.x, sign.y + sign.h / 2, kSignYellow)) << "paused where let go";
+
+    // On again until a santa walks, paused, and DIG (chosen at START) given to it.
+    key("p");
+    EXPECT_TRUE(becomes(sign.x, sign.y + sign.h / 2, kSignYellow, false));
+    const sdl::PictureSet pictures = sdl::PictureSet::load();
+    std::optional<std::pair<int, int>> santa;
+    const auto findSanta = [&] {
+        const std::optional<Capture> shot = x11_->capture(window_);
+        if (!shot) return false;
+        const sledloop::testing::PixelGrid view{shot->width, shot->height, shot->argb};
+        for (const SpriteSource s :
+             {SpriteSource::santaS, SpriteSource::santa0, SpriteSource::santa20}) {
+            const sdl::Picture& p = pictures.sprite(s);
+            for (int top = 0; top + p.height <= kFieldHeight; ++top)
+                for (int left = 0; left + p.width <= shot->width; ++left)
+                    if (sledloop::testing::shows(view, p, left, top)) {
+                        santa = {left + p.width / 2, top + p.height / 2};
+                        return true;
+                    }
+        }
+        return false;
+    };
+    // Four seconds on the clock: the first santa walks on the top floor.
+    ASSERT_TRUE(clockGoesOn(4)) << "the clock did not go on after the pause";
+    key("p");
+    ASSERT_TRUE(becomes(sign.x, sign.y + sign.h / 2, kSignYellow));
+    ASSERT_TRUE(findSanta()) << "the santa under the pause";
+    const sdl::Box& dig = sdl::kPalette[3].box;
+    const std::vector<std::uint32_t> digBefore = look(dig);
+    run({"xdotool", "mousemove", "--window", id, std::to_string(santa->first),
+         std::to_string(santa->second), "click", "1"});
+    ASSERT_TRUE(within(10s, [&] { return look(dig) != digBefore; })) << "no DIG given";
+    key("ctrl+z");
+    EXPECT_TRUE(within(10s, [&] { return look(dig) == digBefore; })) << "the DIG not taken back";
+    EXPECT_TRUE(becomes(sign.x, sign.y + sign.h / 2, kSignYellow)) << "paused after the undo";
+    close();
 }
 
 }  // namespace

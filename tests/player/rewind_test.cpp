@@ -3,6 +3,7 @@
 // rules' state, the timers, the screen and the recorded script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -73,16 +74,21 @@ class Quiet final : public SoundCalls {
     void sendMusicCommand(std::string_view) override {}
 };
 
-// A player's game on a screen kept as values, which it can set back.
+// A player's game on a screen kept as values, which it can set back; with
+// `snapshots` a rewind runs from the stage's START, without it from load.
 struct Rig {
-    Rig(const fs::path& dir, std::ostream& log)
+    Rig(const fs::path& dir, std::ostream& log, bool snapshots = true)
         : progress(dir, log),
           game({.screen = screen,
                 .sound = quiet,
                 .progress = &progress,
                 .replays = dir / "replays",
                 .log = &log,
-                .reopenScreen = [this] { screen.reopen(); }}) {}
+                .reopenScreen = [this] { screen.reopen(); },
+                .keepScreen = snapshots ? std::function<std::function<void()>()>([this] {
+                    return [this, kept = screen] { screen = kept; };
+                })
+                                        : nullptr}) {}
 
     void waitUntil(std::int64_t t) {
         sledloop::testing::passGameTime(
@@ -173,9 +179,11 @@ TEST_F(RewindTest, AnyMomentOfEveryStageIsWhatTheCutTimelineGives) {
         }
         for (const std::int64_t t : moments) {
             const std::string what = "stage " + std::to_string(n) + " at " + std::to_string(t);
-            Rig played(dir("a"), log_);
+            // From the stage's START on even stages, from load on odd ones.
+            Rig played(dir("a"), log_, n % 2 == 0);
             played.playUntil(events, clear - 1);
             ASSERT_EQ(played.game.state().outcome, StageOutcome::Running) << what;
+            EXPECT_EQ(played.game.snapshotKept(), n % 2 == 0) << what;
             ASSERT_TRUE(played.game.rewindTo(t)) << what;
             EXPECT_TRUE(played.game.paused()) << what;
             Rig straight(dir("b"), log_);
@@ -295,6 +303,159 @@ TEST_F(RewindTest, AClearAfterAnUndoSavesTheTimelineAsFinallyPlayed) {
     const std::string straight =
         replayed(asPlayed + "wait " + std::to_string(lengthOf(replay) - 14'500) + "\n");
     EXPECT_EQ(trace, straight);
+}
+
+// The game at rest as the player left it, to hold it against what it is
+// after the watching.
+struct AtRest {
+    explicit AtRest(const Rig& rig)
+        : state(rig.game.state()),
+          timers(rig.game.timers()),
+          screen(rig.screen),
+          script(rig.game.script()),
+          record(rig.progress.stage(1)),
+          paused(rig.game.paused()) {}
+    GameState state;
+    TimerScheduler timers;
+    FormModel screen;
+    std::string script;
+    StageRecord record;
+    bool paused;
+};
+
+std::vector<std::string> filesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string() + ":" + slurp(e.path()));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class WatchTest : public RewindTest {
+  protected:
+    // Stage 1 cleared by its script, and chosen again: its best clear is
+    // the one the stage line offers.
+    void clearStageOne(Rig& rig) {
+        rig.play(stageScript(1));
+        ASSERT_EQ(rig.game.state().outcome, StageOutcome::Cleared);
+        rig.command(PlayerCommand::StageDown);
+        ASSERT_EQ(rig.game.state().StageNumber, 1);
+        rig.play("wait 700\n");
+    }
+    // Real time passes until the watched clear is over.
+    static void watchToTheEnd(Rig& rig) {
+        for (int i = 0; i < 400 && rig.game.state().outcome == StageOutcome::Running; ++i)
+            rig.passReal(500);
+    }
+};
+
+// W plays the best clear from its START to the clear, exactly as the replay
+// tool's straight run of it; whatever ends it, the game is back as it was at
+// rest, and neither progress nor the replays heard of it.
+TEST_F(WatchTest, ABestClearPlaysToItsClearAndTheRestComesBack) {
+    const std::vector<PlayerInput> endings{Event{EventKind::Button}, PlayerCommand::Sound,
+                                           PlayerCommand::EndWatch, PlayerCommand::Undo,
+                                           PlayerCommand::StageUp};
+    for (std::size_t n = 0; n < endings.size(); ++n) {
+        const std::string what = "ending " + std::to_string(n);
+        Rig rig(dir("w" + std::to_string(n)), log_);
+        clearStageOne(rig);
+        const AtRest rest(rig);
+        const std::vector<std::string> replays = filesIn(dir("w" + std::to_string(n)) / "replays");
+        const std::string best =
+            slurp(dir("w" + std::to_string(n)) / "replays" / "stage1-best.txt");
+
+        rig.command(PlayerCommand::Watch);
+        ASSERT_TRUE(rig.game.watching()) << what;
+        EXPECT_TRUE(rig.game.overlay().replay) << what;
+        EXPECT_EQ(rig.game.state().outcome, StageOutcome::Running) << what << ": from its START";
+        EXPECT_FALSE(rig.game.paused()) << what;
+        // The player's clicks give the watched santas nothing.
+        rig.game.deliver(Event{EventKind::Press, 1}, rig.real);
+        rig.game.deliver(clickEvent(Frame::Frame2), rig.real);
+        watchToTheEnd(rig);
+        ASSERT_EQ(rig.game.state().outcome, StageOutcome::Cleared) << what;
+        EXPECT_TRUE(rig.game.watching()) << what << ": the clear stays shown";
+
+        Rig straight(dir("s" + std::to_string(n)), log_);
+        straight.play(best);
+        straight.waitUntil(rig.game.timers().now());
+        EXPECT_TRUE(rig.game.state() == straight.game.state()) << what << ": the rules' state";
+        EXPECT_TRUE(rig.screen == straight.screen) << what << ": the screen";
+
+        rig.game.take(endings[n], rig.real);
+        EXPECT_FALSE(rig.game.watching()) << what;
+        EXPECT_FALSE(rig.game.overlay().replay) << what;
+        EXPECT_TRUE(rig.game.state() == rest.state) << what << ": the rules' state";
+        EXPECT_TRUE(rig.game.timers() == rest.timers) << what << ": the timers";
+        EXPECT_TRUE(rig.screen == rest.screen) << what << ": the screen";
+        EXPECT_EQ(rig.game.script(), rest.script) << what << ": the player's timeline";
+        EXPECT_EQ(rig.game.paused(), rest.paused) << what;
+        EXPECT_EQ(rig.progress.stage(1).tries, rest.record.tries) << what;
+        EXPECT_EQ(rig.progress.stage(1).best, rest.record.best) << what;
+        EXPECT_EQ(filesIn(dir("w" + std::to_string(n)) / "replays"), replays) << what;
+    }
+}
+
+// The running game's keys work on the watched clear: pause, one step,
+// rewind back to its START and no further, and it plays on to the same clear.
+TEST_F(WatchTest, TheRunningGamesKeysWorkOnTheWatchedClear) {
+    Rig rig(dir("a"), log_);
+    clearStageOne(rig);
+    const std::string best = slurp(dir("a") / "replays" / "stage1-best.txt");
+    rig.command(PlayerCommand::Watch);
+    ASSERT_TRUE(rig.game.watching());
+    const std::int64_t start = rig.game.timers().now();
+    rig.passReal(6000);
+    rig.command(PlayerCommand::Pause);
+    const std::int64_t paused = rig.game.timers().now();
+    rig.command(PlayerCommand::Step);
+    EXPECT_GT(rig.game.timers().now(), paused);
+    rig.command(PlayerCommand::RewindHold);
+    rig.passReal(60'000);
+    rig.command(PlayerCommand::RewindRelease);
+    EXPECT_EQ(rig.game.timers().now(), start) << "back to the replay's START, no further";
+    EXPECT_TRUE(rig.game.watching());
+    rig.command(PlayerCommand::FastForward);
+    EXPECT_TRUE(rig.game.watching()) << "fast-forward is a key of the running game";
+    rig.command(PlayerCommand::Pause);
+    watchToTheEnd(rig);
+    ASSERT_EQ(rig.game.state().outcome, StageOutcome::Cleared) << "the replay's future was kept";
+    Rig straight(dir("s"), log_);
+    straight.play(best);
+    straight.waitUntil(rig.game.timers().now());
+    EXPECT_TRUE(rig.game.state() == straight.game.state());
+    EXPECT_TRUE(rig.screen == straight.screen);
+}
+
+// Nothing is watched while a stage runs, without a best clear, or from a
+// file that is not a replay the game can play; the game goes on untouched.
+TEST_F(WatchTest, NothingToWatchLeavesTheGameAlone) {
+    struct Case {
+        const char* what;
+        const char* best;  // the best replay's text; null: none
+        bool running;
+    };
+    for (const Case c : {Case{"no best clear", nullptr, false},
+                         Case{"a line that is no event", "load\nbutton\nfly away\n", false},
+                         Case{"no load first", "button\nwait 100\n", false},
+                         Case{"no START", "load\nwait 100\n", false},
+                         Case{"a stage running", "load\nbutton\n", true}}) {
+        Rig rig(dir(c.what), log_);
+        if (c.best) {
+            fs::create_directories(dir(c.what) / "replays");
+            std::ofstream(dir(c.what) / "replays" / "stage1-best.txt") << c.best;
+        }
+        rig.play(c.running ? "load\nbutton\nwait 900\n" : "load\nwait 900\n");
+        const std::string script = rig.game.script();
+        const FormModel screen = rig.screen;
+        rig.command(PlayerCommand::Watch);
+        EXPECT_FALSE(rig.game.watching()) << c.what;
+        EXPECT_FALSE(rig.game.overlay().replay) << c.what;
+        EXPECT_EQ(rig.game.script(), script) << c.what;
+        EXPECT_TRUE(rig.screen == screen) << c.what;
+    }
+    EXPECT_NE(log_.str().find("not a script the game can play"), std::string::npos) << log_.str();
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ void PlayerWindowTest::openGame(bool load) {
                                   .progress = progress_.get(),
                                   .replays = data() / "replays",
                                   .log = &log_,
-                                  .watch = &echo_});
+                                  .watch = &echo_,
+                                  .reopenScreen = [this] { window->reopen(); },
+                                  .keepScreen = [this] { return window->keep(); }});
     window->connect(*game_);
     if (!load) return;
     window->load();

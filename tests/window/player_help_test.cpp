@@ -1,6 +1,7 @@
 // The help and the stage choice in the real window: when the help opens and
 // closes, that the game holds while it shows, and which stages can be chosen.
 #include "platform/sdl/form_layout.h"
+#include "platform/sdl/overlay.h"
 #include "window/player_fixture.h"
 
 namespace sledloop::sdl::testing {
@@ -35,6 +36,30 @@ TEST_F(PlayerWindowTest, TheFirstRunShowsTheHelpUntilAClick) {
 
     openGame();
     EXPECT_FALSE(game_->helpShown()) << "seen once, not shown by itself again";
+}
+
+// Every line of the help lies inside its box: below the box the window
+// shows the same with the help open as with it closed.
+TEST_F(PlayerWindowTest, TheHelpStaysInsideItsBox) {
+    writeSettings("help_seen = yes\n");
+    openGame();
+    const auto below = [this] {
+        const std::vector<std::uint32_t> pixels = window->readPixels();
+        std::vector<std::uint32_t> rows;
+        for (int y = kHelp.y + kHelp.h; y < kHelp.y + kHelp.h + 16; ++y) {
+            for (int x = kHelp.x; x < kHelp.x + kHelp.w; ++x) {
+                const bool underStageLine = x >= kStageLine.x && x < kStageLine.x + kStageLine.w &&
+                                            y < kStageLine.y + kStageLine.h;
+                if (!underStageLine)
+                    rows.push_back(pixels.at(static_cast<std::size_t>(y) * kClient.w + x));
+            }
+        }
+        return rows;
+    };
+    const std::vector<std::uint32_t> closed = below();
+    tap(SDLK_F1);
+    ASSERT_TRUE(game_->helpShown());
+    EXPECT_EQ(below(), closed);
 }
 
 // F1 and H show it over a running stage, which holds meanwhile; any key

@@ -11,6 +11,7 @@ struct OverlayView {
     bool paused = false;
     bool fastForward = false;
     bool help = false;
+    bool replay = false;    // a best clear is being watched
     std::string stageLine;  // empty: not shown
 
     friend bool operator==(const OverlayView&, const OverlayView&) = default;

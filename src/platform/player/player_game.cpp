@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 
 #include "platform/player/replay_files.h"
+#include "platform/script/script.h"
 #include "stages/catalogue.h"
 #include "state/texts.h"
 
@@ -15,6 +17,43 @@ namespace {
 
 bool isStage(int n) {
     return n >= 1 && n <= kStageCount;
+}
+
+struct Timed {
+    std::int64_t at;
+    Event event;
+};
+
+// A replay's events at their game times, load first; nothing when a line is
+// not one of a script or it does not begin with load. Ticks come by
+// themselves and an unload would close the game: neither is taken.
+std::optional<std::vector<Timed>> replayEvents(const std::string& text) {
+    std::vector<Timed> events;
+    std::int64_t t = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const script::Parsed parsed = script::parseLine(line);
+        if (std::holds_alternative<script::Malformed>(parsed)) return std::nullopt;
+        const Event* event = std::get_if<Event>(&parsed);
+        if (!event) continue;
+        switch (event->kind) {
+            case EventKind::Wait:
+                t += event->arg;
+                break;
+            case EventKind::State:
+            case EventKind::Tick:
+                break;
+            case EventKind::Unload:
+                return events;
+            default:
+                if (events.empty() && event->kind != EventKind::Load) return std::nullopt;
+                events.push_back({t, *event});
+                break;
+        }
+    }
+    if (events.empty()) return std::nullopt;
+    return events;
 }
 
 }  // namespace
@@ -49,6 +88,10 @@ void PlayerGame::load(std::int64_t real) {
 void PlayerGame::take(const PlayerInput& input, std::int64_t real) {
     advance(real);
     if (closed_) return;
+    if (watching()) {
+        takeWatching(input);
+        return;
+    }
     if (const Event* event = std::get_if<Event>(&input)) {
         give(*event);
     } else {
@@ -68,9 +111,18 @@ void PlayerGame::advance(std::int64_t real) {
 
 std::optional<std::int64_t> PlayerGame::nextWake(std::int64_t real) const {
     if (rewinding_) return std::max<std::int64_t>(0, nextRewindStep_ - real);
-    const std::optional<std::int64_t> due = timers_.nextDue();
+    const std::optional<std::int64_t> due = nextDue();
     if (!due) return std::nullopt;
     return clock_.realUntil(*due, real);
+}
+
+std::optional<std::int64_t> PlayerGame::nextDue() const {
+    std::optional<std::int64_t> due = timers_.nextDue();
+    if (watching() && watchNext_ < watched_.size()) {
+        const std::int64_t next = std::max(watched_[watchNext_].at, timers_.now());
+        due = due ? std::min(*due, next) : next;
+    }
+    return due;
 }
 
 void PlayerGame::deliverDueTicks() {
@@ -82,7 +134,16 @@ void PlayerGame::deliverDueTicks() {
         clock_.setNow(*missed, real_);
         now = *missed;
     }
-    tickUntil(now);
+    playUntil(now);
+}
+
+void PlayerGame::playUntil(std::int64_t t) {
+    while (watching() && !closed_ && watchNext_ < watched_.size() && watched_[watchNext_].at <= t) {
+        const Taken next = watched_[watchNext_++];
+        tickUntil(next.at);
+        give(next.event);
+    }
+    tickUntil(t);
 }
 
 void PlayerGame::tickUntil(std::int64_t t) {
@@ -98,12 +159,19 @@ void PlayerGame::give(const Event& event) {
     if (closed_) return;
     // START starts or restarts as always, and leaves the pause.
     if (event.kind == EventKind::Button && paused() && !rerunning_) setPaused(false);
+    // Kept before every START, but not again where the game was set back to it.
+    if (event.kind == EventKind::Button && parts_.keepScreen &&
+        !(snapshot_ && snapshot_->index == timeline_.size()))
+        snapshot_ =
+            Snapshot{timeline_.size(), state(), timers_, recorder_, lastMove_, parts_.keepScreen()};
     recorder_.note(event, timers_.now());
     const int stage = state().StageNumber;
     const bool wasRunning = running();
     const std::array<int, kSkillCount> stock = state().SkillStock;
-    // Running the timeline again counts no try and records no clear.
-    if (!rerunning_) {
+    // Running the timeline again counts no try and records no clear; nor
+    // does watching a clear.
+    const bool counted = !rerunning_ && !watching();
+    if (counted) {
         if (event.kind == EventKind::Button && parts_.progress) parts_.progress->countTry(stage);
         if (parts_.watch) parts_.watch->seen(event, timers_.now());
     }
@@ -116,8 +184,8 @@ void PlayerGame::give(const Event& event) {
         if (event.kind == EventKind::Button) stageStart_ = timeline_.size() - 1;
     }
     if (event.kind == EventKind::Unload) closed_ = true;
+    if (counted && wasRunning && state().outcome == StageOutcome::Cleared) cleared(stage);
     if (!rerunning_) {
-        if (wasRunning && state().outcome == StageOutcome::Cleared) cleared(stage);
         // Fast-forward lasts to the end of the stage.
         if (fastForward() && !running()) setFastForward(false);
     }
@@ -141,7 +209,7 @@ void PlayerGame::apply(PlayerCommand command) {
             // The next due time comes at once, with every tick due then, and
             // the game stays paused.
             if (!paused()) break;
-            if (const std::optional<std::int64_t> due = timers_.nextDue()) {
+            if (const std::optional<std::int64_t> due = nextDue()) {
                 clock_.setNow(*due, real_);
                 deliverDueTicks();
             }
@@ -179,7 +247,89 @@ void PlayerGame::apply(PlayerCommand command) {
         case PlayerCommand::RewindRelease:
             rewinding_ = false;
             break;
+        case PlayerCommand::Watch:
+            watch();
+            break;
+        case PlayerCommand::EndWatch:
+            break;  // nothing watched
     }
+}
+
+// The keys of a running game go on as ever; anything else the player does
+// ends the watching, and only a closing window goes on to the game.
+void PlayerGame::takeWatching(const PlayerInput& input) {
+    if (const Event* event = std::get_if<Event>(&input)) {
+        if (event->kind == EventKind::Button || event->kind == EventKind::Unload) endWatch();
+        if (event->kind == EventKind::Unload) give(*event);
+        return;  // the watched clear's santas take no skill from the player
+    }
+    switch (const PlayerCommand command = std::get<PlayerCommand>(input)) {
+        case PlayerCommand::Pause:
+        case PlayerCommand::Minimized:
+        case PlayerCommand::FastForward:
+        case PlayerCommand::Step:
+        case PlayerCommand::StepBack:
+        case PlayerCommand::RewindHold:
+        case PlayerCommand::RewindRelease:
+            apply(command);
+            break;
+        default:
+            endWatch();
+            break;
+    }
+}
+
+bool PlayerGame::watch() {
+    const int stage = state().StageNumber;
+    if (!loaded_ || closed_ || watching() || running() || !parts_.reopenScreen || !parts_.replays ||
+        !isStage(stage))
+        return false;
+    const std::optional<std::string> text = readBestReplay(*parts_.replays, stage);
+    if (!text) return false;
+    std::optional<std::vector<Timed>> events = replayEvents(*text);
+    if (!events) {
+        say("sledloop: the best replay of stage " + std::to_string(stage) +
+            " is not a script the game can play");
+        return false;
+    }
+    // Its START: the last one, which began the clear.
+    std::size_t start = events->size();
+    for (std::size_t i = 0; i < events->size(); ++i) {
+        if ((*events)[i].event.kind == EventKind::Button) start = i;
+    }
+    if (start == events->size()) return false;
+
+    rewinding_ = false;
+    if (fastForward()) setFastForward(false);
+    rest_ = Rest{timeline_, timers_.now(), paused()};
+    snapshot_.reset();  // the player's; the replay keeps its own
+    watched_.clear();
+    for (const Timed& e : *events)
+        watched_.push_back({e.at, e.event, false});
+    watchNext_ = start;
+    overlay_.replay = true;
+    // What came before its START runs again silently, as a rewind runs.
+    timeline_.assign(watched_.begin(), watched_.begin() + static_cast<std::ptrdiff_t>(start));
+    rerun(start, watched_[start].at);
+    sound_.catchUp();
+    setPaused(false);
+    deliverDueTicks();  // the START, heard
+    return true;
+}
+
+void PlayerGame::endWatch() {
+    if (!watching()) return;
+    Rest rest = std::move(*rest_);
+    rest_.reset();
+    watched_.clear();
+    watchNext_ = 0;
+    rewinding_ = false;
+    overlay_.replay = false;
+    timeline_ = std::move(rest.timeline);
+    snapshot_.reset();
+    rerun(timeline_.size(), rest.at);
+    sound_.catchUp();
+    setPaused(rest.paused);
 }
 
 // Back from the last moment of the running stage, or of the stage just lost;
@@ -231,22 +381,36 @@ std::int64_t PlayerGame::rewindStep() const {
 // sound shut; what came after it is dropped, and the player's next move is
 // the new future.
 void PlayerGame::rerun(std::size_t count, std::int64_t until) {
-    const std::vector<Taken> kept(timeline_.begin(),
+    const bool fromStart = snapshot_ && snapshot_->index == stageStart_ && count > snapshot_->index;
+    const std::size_t first = fromStart ? snapshot_->index : 0;
+    const std::vector<Taken> kept(timeline_.begin() + static_cast<std::ptrdiff_t>(first),
                                   timeline_.begin() + static_cast<std::ptrdiff_t>(count));
     rerunning_ = true;
-    parts_.reopenScreen();
-    session_.state() = GameState{};
-    timers_ = TimerScheduler{};
-    recorder_ = ReplayRecorder{};
-    timeline_.clear();
-    stageStart_ = 0;
-    lastMove_ = 0;
+    if (fromStart) {
+        snapshot_->screen();
+        session_.state() = snapshot_->state;
+        timers_ = snapshot_->timers;
+        recorder_ = snapshot_->recorder;
+        lastMove_ = snapshot_->lastMove;
+        timeline_.resize(first);
+    } else {
+        snapshot_.reset();
+        parts_.reopenScreen();
+        session_.state() = GameState{};
+        timers_ = TimerScheduler{};
+        recorder_ = ReplayRecorder{};
+        timeline_.clear();
+        stageStart_ = 0;
+        lastMove_ = 0;
+    }
     for (const Taken& taken : kept) {
         tickUntil(taken.at);
         give(taken.event);
     }
     tickUntil(until);
     rerunning_ = false;
+    // A watched replay goes on from there with its own future.
+    if (watching()) watchNext_ = timeline_.size();
 
     clock_.setNow(until, real_);
     // The music goes on where it was, or again after a loss, held by the pause.

@@ -57,6 +57,9 @@ class PlayerGame {
         // Sets the screen back to how the window opened, for the timeline to
         // run again on it; without it nothing can be taken back.
         std::function<void()> reopenScreen = nullptr;
+        // Keeps the screen as it is and returns what sets it back to that;
+        // with it a rewind runs again from the running stage's START only.
+        std::function<std::function<void()>()> keepScreen = nullptr;
     };
 
     explicit PlayerGame(Parts parts);
@@ -82,6 +85,14 @@ class PlayerGame {
     // is nothing to take back.
     bool rewindTo(std::int64_t at);
 
+    // At rest: plays the best clear of the stage the stage line shows, from
+    // its START, with the earlier stages of that replay run again silently.
+    // Neither progress nor the replays hear of it, nor does the player's own
+    // timeline. False when there is none to play.
+    bool watch();
+    // Back to the game as it was at rest when the watching began.
+    void endWatch();
+
     // Real milliseconds until the game is next due: a tick, or the next step
     // of a held rewind; nothing while paused or when no timer runs.
     std::optional<std::int64_t> nextWake(std::int64_t real) const;
@@ -97,6 +108,7 @@ class PlayerGame {
     bool helpShown() const { return overlay_.help; }
     bool muted() const { return muted_; }
     bool rewinding() const { return rewinding_; }
+    bool watching() const { return rest_.has_value(); }
     const OverlayView& overlay() const { return overlay_; }
 
     const GameState& state() const { return session_.state(); }
@@ -108,6 +120,10 @@ class PlayerGame {
 
     // The session so far as a replay script.
     std::string script() const { return recorder_.scriptUntil(timers_.now()); }
+    // What the timeline of the session takes in memory, for the benchmarks.
+    std::size_t timelineBytes() const { return timeline_.capacity() * sizeof(Taken); }
+    // Whether a rewind can start from the running stage's START.
+    bool snapshotKept() const { return snapshot_.has_value(); }
     // The replay written at the last clear, if any was.
     const std::optional<std::filesystem::path>& lastReplay() const { return lastReplay_; }
 
@@ -120,7 +136,26 @@ class PlayerGame {
         bool assignment;  // a press that gave a santa a skill
     };
 
-    // The sound calls, silent while the timeline runs again.
+    // The game just before the START that began the running stage: a rewind
+    // runs again from here rather than from load.
+    struct Snapshot {
+        std::size_t index;  // of that START in the timeline
+        GameState state;
+        TimerScheduler timers;
+        ReplayRecorder recorder;
+        std::int64_t lastMove;
+        std::function<void()> screen;
+    };
+
+    // The game at rest, kept while a clear is watched.
+    struct Rest {
+        std::vector<Taken> timeline;
+        std::int64_t at;
+        bool paused;
+    };
+
+    // The sound calls, silent while the timeline runs again. It remembers
+    // the music the rules asked for last, heard or not, to catch up with it.
     class GatedSound final : public SoundCalls {
       public:
         GatedSound(SoundCalls& sound, const bool& shut) : sound_(sound), shut_(shut) {}
@@ -128,12 +163,23 @@ class PlayerGame {
             if (!shut_) sound_.playEffect(file);
         }
         void sendMusicCommand(std::string_view command) override {
-            if (!shut_) sound_.sendMusicCommand(command);
+            wanted_ = command;
+            if (shut_) return;
+            sent_ = command;
+            sound_.sendMusicCommand(command);
+        }
+        // Sends the music asked for while shut, if it is not what plays.
+        void catchUp() {
+            if (wanted_ == sent_) return;
+            sent_ = wanted_;
+            sound_.sendMusicCommand(wanted_);
         }
 
       private:
         SoundCalls& sound_;
         const bool& shut_;
+        std::string wanted_;
+        std::string sent_;
     };
 
     // The screen's operations, with the timers set on the game's scheduler.
@@ -184,6 +230,12 @@ class PlayerGame {
     std::int64_t rewindStep() const;
     // Delivers every tick due by game time `t`.
     void tickUntil(std::int64_t t);
+    // The same, with the watched replay's events due by then.
+    void playUntil(std::int64_t t);
+    // The game time the game is next due: a tick or a watched event.
+    std::optional<std::int64_t> nextDue() const;
+    // What the player does while a clear is watched.
+    void takeWatching(const PlayerInput& input);
     void say(const std::string& line);
 
     // At rest, the choice one stage down (-1) or up (+1), within stage 1 and
@@ -204,7 +256,11 @@ class PlayerGame {
     OverlayView overlay_;
     std::optional<std::filesystem::path> lastReplay_;
     std::vector<Taken> timeline_;
-    std::size_t stageStart_ = 0;       // where in it the running stage's START is
+    std::size_t stageStart_ = 0;  // where in it the running stage's START is
+    std::optional<Snapshot> snapshot_;
+    std::optional<Rest> rest_;         // while a clear is watched
+    std::vector<Taken> watched_;       // the replay watched, load first
+    std::size_t watchNext_ = 0;        // its next event to give
     std::int64_t lastMove_ = 0;        // game time of the last movement tick
     bool rewinding_ = false;           // a rewind held
     std::int64_t nextRewindStep_ = 0;  // real time of its next step

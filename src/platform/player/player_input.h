@@ -25,6 +25,9 @@ enum class PlayerCommand : std::uint8_t {
     Undo,           // back to just before the last skill given, and paused
     RewindHold,     // back one movement tick after another until released
     RewindRelease,  // and paused where it stands
+    // At rest: the best clear of the stage shown, played in the window.
+    Watch,
+    EndWatch,  // any key that means nothing while watching
 };
 
 // One thing the player did: an event of the window or a command.

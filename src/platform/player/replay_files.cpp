@@ -67,4 +67,11 @@ SavedReplay saveClearReplay(const fs::path& replays, int stage, int clockTicks,
     return saved;
 }
 
+std::optional<std::string> readBestReplay(const fs::path& replays, int stage) {
+    store::ReadResult read = store::readBounded(
+        replays / ("stage" + std::to_string(stage) + "-best.txt"), store::kMaxScriptBytes);
+    if (read.outcome != store::ReadResult::Outcome::Read) return std::nullopt;
+    return std::move(read.text);
+}
+
 }  // namespace sledloop::player

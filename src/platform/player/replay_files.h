@@ -24,4 +24,8 @@ struct SavedReplay {
 SavedReplay saveClearReplay(const std::filesystem::path& replays, int stage, int clockTicks,
                             std::string_view script, bool newBest);
 
+// The best replay of `stage`, whole, or nothing when there is none that
+// can be read (missing, not a file, too long for a script).
+std::optional<std::string> readBestReplay(const std::filesystem::path& replays, int stage);
+
 }  // namespace sledloop::player

@@ -26,6 +26,7 @@ enum TextSlot : int {
     // The player's layer over the field.
     PausedSign,
     FastSign,
+    ReplaySign,
     StageLine,
     HelpLines,
     TextSlotCount = HelpLines + 24,

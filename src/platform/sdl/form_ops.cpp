@@ -1,5 +1,9 @@
 #include "platform/sdl/form_ops.h"
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
 #include <new>
 
 namespace sledloop::sdl {
@@ -45,6 +49,21 @@ void FormOps::reopen() {
     form_ = FormState::atOpen();
     surface_.clear();
     damage_.addAll();
+}
+
+std::function<void()> FormOps::keep() {
+    const SDL_Surface* kept = surface_.pixels();
+    const auto* bytes = static_cast<const std::uint8_t*>(kept->pixels);
+    auto pixels = std::make_shared<const std::vector<std::uint8_t>>(
+        bytes, bytes + static_cast<std::size_t>(kept->pitch) * static_cast<std::size_t>(kept->h));
+    return [this, form = form_, pixels] {
+        form_ = form;
+        SDL_Surface* now = surface_.pixels();
+        if (static_cast<std::size_t>(now->pitch) * static_cast<std::size_t>(now->h) ==
+            pixels->size())
+            std::memcpy(now->pixels, pixels->data(), pixels->size());
+        damage_.addAll();
+    };
 }
 
 void FormOps::clear() {

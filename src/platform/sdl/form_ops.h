@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "game/ports.h"
 #include "platform/sdl/damage.h"
@@ -32,6 +33,9 @@ class FormOps final : public WindowOps {
 
     // The controls and the drawing surface as the window opened, all to be drawn anew.
     void reopen();
+    // The controls and the drawing surface as they are now, and how to set
+    // them back to it, all to be drawn anew.
+    std::function<void()> keep();
 
     // Where the screen changed since the window last drew; the window clears it.
     Damage& damage() { return damage_; }

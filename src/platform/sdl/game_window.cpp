@@ -167,7 +167,8 @@ void GameWindow::handle(const SDL_Event& event) {
         redraw_ = true;
         return;
     }
-    const Routed routed = input_.handle(screen_.toGame(event), game_ && game_->helpShown());
+    const Routed routed = input_.handle(screen_.toGame(event), game_ && game_->helpShown(),
+                                        game_ && game_->watching());
     if (routed.input && game_) game_->take(*routed.input, now());
     switch (routed.outcome) {
         case Outcome::Close:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ class GameWindow final {
     WindowOps& ops() { return ops_; }
     // Sets it back to how the window opened.
     void reopen() { ops_.reopen(); }
+    std::function<void()> keep() { return ops_.keep(); }
     // The game it plays from now on; until then input goes nowhere. It must
     // outlive the window.
     void connect(player::PlayerGame& game) { game_ = &game; }

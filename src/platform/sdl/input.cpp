@@ -27,7 +27,7 @@ void InputRouter::showPointer(Hit hit) {
     if (cursors_) cursors_->show(pointerFor(hit));
 }
 
-Routed InputRouter::handle(const SDL_Event& event, bool helpShown) {
+Routed InputRouter::handle(const SDL_Event& event, bool helpShown, bool watching) {
     if (helpShown) return help(event);
     switch (event.type) {
         case SDL_MOUSEMOTION:
@@ -38,7 +38,7 @@ Routed InputRouter::handle(const SDL_Event& event, bool helpShown) {
             return release(event.button);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            return key(event.key);
+            return key(event.key, watching);
         case SDL_QUIT:
         case SDL_WINDOWEVENT:
             return window(event);
@@ -177,6 +177,8 @@ std::optional<player::PlayerInput> InputRouter::playerKey(const SDL_KeyboardEven
             return PlayerCommand::StepBack;
         case SDLK_u:
             return PlayerCommand::Undo;
+        case SDLK_w:
+            return PlayerCommand::Watch;
         case SDLK_m:
             return PlayerCommand::Sound;
         case SDLK_F1:
@@ -197,7 +199,7 @@ std::optional<player::PlayerInput> InputRouter::playerKey(const SDL_KeyboardEven
 
 // Command1 has the keyboard focus: Space presses it and clicks on release,
 // Enter clicks at once.
-Routed InputRouter::key(const SDL_KeyboardEvent& k) {
+Routed InputRouter::key(const SDL_KeyboardEvent& k, bool watching) {
     if (k.repeat) return {};
     const SDL_Keycode sym = k.keysym.sym;
     // Held, it rewinds until let go.
@@ -222,6 +224,11 @@ Routed InputRouter::key(const SDL_KeyboardEvent& k) {
     if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && k.state == SDL_PRESSED &&
         !(k.keysym.mod & KMOD_ALT))
         return {Outcome::Nothing, Event{EventKind::Button}};
+    // Ctrl, Shift, Alt alone are on their way to another key (the zoom).
+    const bool modifier =
+        k.keysym.scancode >= SDL_SCANCODE_LCTRL && k.keysym.scancode <= SDL_SCANCODE_RGUI;
+    if (watching && k.state == SDL_PRESSED && !modifier)
+        return {Outcome::Redraw, PlayerCommand::EndWatch};
     return {};
 }
 

@@ -30,7 +30,8 @@ class InputRouter {
     InputRouter(const FormState& form, Cursors* cursors) : form_(form), cursors_(cursors) {}
 
     // While the help is shown it takes every key and click, to close it.
-    Routed handle(const SDL_Event& event, bool helpShown);
+    // While a clear is watched, a key that means nothing else ends it.
+    Routed handle(const SDL_Event& event, bool helpShown, bool watching = false);
 
     // Command1 is drawn pressed while the mouse or Space holds it down.
     bool command1Down() const { return mouseOnCommand1_ || spaceDown_; }
@@ -39,7 +40,7 @@ class InputRouter {
     Routed motion(const SDL_MouseMotionEvent& m);
     Routed press(const SDL_MouseButtonEvent& b);
     Routed release(const SDL_MouseButtonEvent& b);
-    Routed key(const SDL_KeyboardEvent& k);
+    Routed key(const SDL_KeyboardEvent& k, bool watching);
     static std::optional<player::PlayerInput> playerKey(const SDL_KeyboardEvent& k);
     Routed help(const SDL_Event& event);
     static Routed window(const SDL_Event& event);

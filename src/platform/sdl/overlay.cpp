@@ -23,7 +23,7 @@ struct HelpLine {
     std::string_view text;
 };
 
-constexpr std::array<HelpLine, 17> kHelpLines{{
+constexpr std::array<HelpLine, 18> kHelpLines{{
     {Kind::Heading, 0, "", "How to play"},
     {Kind::Text, 0, "", "Santas drop from the entrance and walk on their own, turning at walls."},
     {Kind::Text, 0, "",
@@ -40,9 +40,13 @@ constexpr std::array<HelpLine, 17> kHelpLines{{
     {Kind::Heading, 0, "", "Keys"},
     {Kind::Text, 0, "", "Space, Enter: START / RESTART     P: pause     .: one step while paused"},
     {Kind::Text, 0, "", "F: fast-forward     M: sound on or off     F1, H: this help"},
-    {Kind::Text, 0, "", "Left, Right: choose a stage you have reached, between stages"},
-    {Kind::Text, 0, "", "Ctrl +, Ctrl -, Ctrl 0: zoom     F11, Alt+Enter: full screen"},
-    {Kind::Text, 0, "", "Any key or click closes this help."},
+    {Kind::Text, 0, "",
+     "Backspace held: rewind     ,: one step back while paused     Ctrl+Z, U: undo a skill"},
+    {Kind::Text, 0, "", "Going back cuts the game there: what came after is gone, with no redo."},
+    {Kind::Text, 0, "",
+     "Between stages: Left, Right choose a stage you have reached; W watches its best clear"},
+    {Kind::Text, 0, "",
+     "Ctrl +, Ctrl -, Ctrl 0: zoom     F11, Alt+Enter: full screen     Any key or click: close"},
 }};
 static_assert(kHelpLines.size() <= TextSlotCount - HelpLines);
 
@@ -102,6 +106,7 @@ void drawOverlay(Canvas& canvas, const OverlayView& view,
         drawSign(canvas, kStageLine, StageLine, FontRole::HelpBold, view.stageLine);
     }
     if (view.fastForward) drawSign(canvas, kFastSign, FastSign, FontRole::HelpBold, ">> x3");
+    if (view.replay) drawSign(canvas, kReplaySign, ReplaySign, FontRole::HelpBold, "REPLAY");
     if (view.paused && !view.help)
         drawSign(canvas, kPausedSign, PausedSign, FontRole::Sign, "PAUSED");
     if (view.help) drawHelp(canvas, icons);

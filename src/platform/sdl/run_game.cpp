@@ -41,7 +41,8 @@ int play() {
                              .progress = &progress,
                              .replays = folders ? Folder(folders->data / "replays") : std::nullopt,
                              .log = &std::cerr,
-                             .reopenScreen = [&window] { window->reopen(); }});
+                             .reopenScreen = [&window] { window->reopen(); },
+                             .keepScreen = [&window] { return window->keep(); }});
     window->connect(game);
     return window->run();
 }
