@@ -171,9 +171,9 @@ int main(int argc, char** argv) {
             [&] { window->pump(); });
         report(snapshots ? "window, from stage 9's START" : "window, from load", f);
         if (snapshots) {
-            const sdl::DrawingSurface surface;  // as large as the window's
-            std::printf("%-28s snapshot: the drawing surface, %d bytes, and the form, %zu bytes\n",
-                        "", surface.pixels()->pitch * surface.pixels()->h, sizeof(sdl::FormState));
+            // The drawing surface is not kept: the START after the snapshot clears it.
+            std::printf("%-28s snapshot: the form, %zu bytes, its labels' text beside it\n", "",
+                        sizeof(sdl::FormState));
         }
     }
     return 0;

@@ -51,17 +51,12 @@ void FormOps::reopen() {
     damage_.addAll();
 }
 
+// The controls only: a snapshot is kept just before a START, whose first
+// operation clears the drawing surface, so what the surface holds then is
+// never seen again and costs no copy.
 std::function<void()> FormOps::keep() {
-    const SDL_Surface* kept = surface_.pixels();
-    const auto* bytes = static_cast<const std::uint8_t*>(kept->pixels);
-    auto pixels = std::make_shared<const std::vector<std::uint8_t>>(
-        bytes, bytes + static_cast<std::size_t>(kept->pitch) * static_cast<std::size_t>(kept->h));
-    return [this, form = form_, pixels] {
+    return [this, form = form_] {
         form_ = form;
-        SDL_Surface* now = surface_.pixels();
-        if (static_cast<std::size_t>(now->pitch) * static_cast<std::size_t>(now->h) ==
-            pixels->size())
-            std::memcpy(now->pixels, pixels->data(), pixels->size());
         damage_.addAll();
     };
 }

@@ -33,8 +33,8 @@ class FormOps final : public WindowOps {
 
     // The controls and the drawing surface as the window opened, all to be drawn anew.
     void reopen();
-    // The controls and the drawing surface as they are now, and how to set
-    // them back to it, all to be drawn anew.
+    // The controls as they are now, and how to set them back to it, all to
+    // be drawn anew; the drawing surface is left as it is (see keep()).
     std::function<void()> keep();
 
     // Where the screen changed since the window last drew; the window clears it.
