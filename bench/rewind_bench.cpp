@@ -29,27 +29,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Timed {
-    std::int64_t at;
-    Event event;
-};
-
-std::vector<Timed> timed(const std::string& script) {
-    std::vector<Timed> events;
-    std::int64_t t = 0;
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line);) {
-        const script::Parsed parsed = script::parseLine(line);
-        const Event* event = std::get_if<Event>(&parsed);
-        if (!event || event->kind == EventKind::State) continue;
-        if (event->kind == EventKind::Wait) {
-            t += event->arg;
-        } else {
-            events.push_back({t, *event});
-        }
-    }
-    return events;
-}
+using Timed = script::TimedEvent;
 
 struct Figures {
     std::vector<double> ms;  // one rewind each
@@ -119,7 +99,8 @@ int main(int argc, char** argv) {
     using namespace sledloop;
     using namespace sledloop::bench;
     const int moments = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
-    std::vector<Timed> events = timed(testing::slurp(SLEDLOOP_STAGES "/stage9.txt"));
+    std::vector<Timed> events =
+        script::timeline(testing::slurp(SLEDLOOP_STAGES "/stage9.txt")).events;
     // Up to the last move: stage 9 not yet cleared.
     const std::int64_t last = events.back().at;
 

@@ -11,6 +11,7 @@
 #include "platform/null/script_runner.h"
 #include "platform/player/player_game.h"
 #include "platform/script/script.h"
+#include "player/stage_scripts.h"
 #include "support/echo_sink.h"
 #include "support/game_time.h"
 #include "support/slurp.h"
@@ -21,17 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using sledloop::testing::slurp;
-
-std::string stageScript(int n) {
-    return slurp(SLEDLOOP_STAGES "/stage" + std::to_string(n) + ".txt");
-}
-
-// What sledloop-replay prints for a script.
-std::string replayed(const std::string& script) {
-    std::string out, error;
-    EXPECT_EQ(script::runScript(script, out, error), script::Status::Done) << error;
-    return out;
-}
+using testing::replayed;
+using testing::stageScript;
 
 class Speakers final : public SoundControl {
   public:

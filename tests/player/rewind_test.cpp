@@ -10,6 +10,7 @@
 #include "platform/null/script_runner.h"
 #include "platform/player/player_game.h"
 #include "platform/script/script.h"
+#include "player/stage_scripts.h"
 #include "support/form_model.h"
 #include "support/game_time.h"
 #include "support/slurp.h"
@@ -20,53 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using sledloop::testing::FormModel;
+using Timed = script::TimedEvent;
 using sledloop::testing::slurp;
-
-std::string stageScript(int n) {
-    return slurp(SLEDLOOP_STAGES "/stage" + std::to_string(n) + ".txt");
-}
-
-std::string replayed(const std::string& script) {
-    std::string out, error;
-    EXPECT_EQ(script::runScript(script, out, error), script::Status::Done) << error;
-    return out;
-}
-
-struct Timed {
-    std::int64_t at;
-    Event event;
-};
-
-// A script's events at their game times.
-std::vector<Timed> timed(const std::string& script) {
-    std::vector<Timed> events;
-    std::int64_t t = 0;
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line);) {
-        const script::Parsed parsed = script::parseLine(line);
-        const Event* event = std::get_if<Event>(&parsed);
-        if (!event || event->kind == EventKind::State) continue;
-        if (event->kind == EventKind::Wait) {
-            t += event->arg;
-        } else {
-            events.push_back({t, *event});
-        }
-    }
-    return events;
-}
-
-// The game time a script's waits add up to.
-std::int64_t lengthOf(const std::string& script) {
-    std::int64_t t = 0;
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line);) {
-        const script::Parsed parsed = script::parseLine(line);
-        if (const Event* event = std::get_if<Event>(&parsed);
-            event && event->kind == EventKind::Wait)
-            t += event->arg;
-    }
-    return t;
-}
+using testing::replayed;
+using testing::stageScript;
 
 class Quiet final : public SoundCalls {
   public:
@@ -114,10 +72,10 @@ struct Rig {
     // A script from the game time it stands at now.
     void play(const std::string& script) {
         const std::int64_t base = game.timers().now();
-        std::vector<Timed> events = timed(script);
+        std::vector<Timed> events = script::timeline(script).events;
         for (Timed& e : events)
             e.at += base;
-        playUntil(events, base + lengthOf(script));
+        playUntil(events, base + script::timeline(script).length);
     }
     // `ms` of real time passed as a front end's loop passes it, waking when
     // the game is next due.
@@ -158,13 +116,13 @@ std::int64_t clearAt(const fs::path& dir, std::ostream& log, const std::string& 
     Rig probe(dir, log);
     probe.play(script);
     EXPECT_EQ(probe.game.state().outcome, StageOutcome::Cleared);
-    return probe.game.lastReplay() ? lengthOf(slurp(*probe.game.lastReplay())) : 0;
+    return probe.game.lastReplay() ? script::timeline(slurp(*probe.game.lastReplay())).length : 0;
 }
 
 TEST_F(RewindTest, AnyMomentOfEveryStageIsWhatTheCutTimelineGives) {
     for (int n = 1; n <= 9; ++n) {
         const std::string script = stageScript(n);
-        const std::vector<Timed> events = timed(script);
+        const std::vector<Timed> events = script::timeline(script).events;
         std::int64_t start = 0;
         for (const Timed& e : events)
             start = e.event.kind == EventKind::Button ? e.at : start;
@@ -200,7 +158,7 @@ TEST_F(RewindTest, AnyMomentOfEveryStageIsWhatTheCutTimelineGives) {
 }
 
 TEST_F(RewindTest, UndoTakesBackTheLastSkillGivenWithTheChoiceOfThen) {
-    const std::vector<Timed> events = timed(stageScript(1));
+    const std::vector<Timed> events = script::timeline(stageScript(1)).events;
     Rig played(dir("a"), log_);
     played.playUntil(events, 14'700);  // after the third skill, ROCK at 14500
     ASSERT_EQ(played.game.state().SelectedSkill, ROCK);
@@ -300,8 +258,8 @@ TEST_F(RewindTest, AClearAfterAnUndoSavesTheTimelineAsFinallyPlayed) {
         "wait 3500\npress santa(1)\nwait 5500\nclick Frame2\npress santa(1)\n";
     const std::string replay = slurp(*played.game.lastReplay());
     const std::string trace = replayed(replay);
-    const std::string straight =
-        replayed(asPlayed + "wait " + std::to_string(lengthOf(replay) - 14'500) + "\n");
+    const std::string straight = replayed(
+        asPlayed + "wait " + std::to_string(script::timeline(replay).length - 14'500) + "\n");
     EXPECT_EQ(trace, straight);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/player/progress.h"
 #include "platform/player/replay_files.h"
 #include "platform/store/settings.h"
+#include "support/slurp.h"
 #include "support/system.h"
 #include "support/temp_folder.h"
 
@@ -18,11 +19,7 @@ namespace sledloop::store {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using sledloop::testing::slurp;
 
 std::vector<std::string> namesIn(const fs::path& dir) {
     std::vector<std::string> names;

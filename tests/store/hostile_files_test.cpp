@@ -12,6 +12,7 @@
 #include "platform/store/safe_write.h"
 #include "platform/store/settings.h"
 #include "platform/store/system_files.h"
+#include "support/slurp.h"
 #include "support/temp_folder.h"
 
 #if !defined(_WIN32)
@@ -22,11 +23,7 @@ namespace sledloop::store {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using sledloop::testing::slurp;
 
 void write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

@@ -158,6 +158,23 @@ Parsed parseLine(std::string_view line) {
     return event;
 }
 
+Timeline timeline(std::string_view script) {
+    Timeline timed;
+    while (!script.empty()) {
+        const std::size_t end = script.find('\n');
+        const Parsed parsed = parseLine(script.substr(0, end));
+        script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
+        const Event* event = std::get_if<Event>(&parsed);
+        if (!event || event->kind == EventKind::State) continue;
+        if (event->kind == EventKind::Wait) {
+            timed.length += event->arg;
+        } else {
+            timed.events.push_back({timed.length, *event});
+        }
+    }
+    return timed;
+}
+
 }  // namespace script
 
 }  // namespace sledloop

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "game/event.h"
 
@@ -45,6 +46,18 @@ using Parsed = std::variant<Blank, Event, Malformed>;
 
 // One script line, without its newline.
 Parsed parseLine(std::string_view line);
+
+// A script's events at the game times its waits bring them to, `state` and
+// malformed lines left out, and the game time all its waits add up to.
+struct TimedEvent {
+    std::int64_t at;
+    Event event;
+};
+struct Timeline {
+    std::vector<TimedEvent> events;
+    std::int64_t length = 0;
+};
+Timeline timeline(std::string_view script);
 
 }  // namespace script
 
