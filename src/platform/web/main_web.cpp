@@ -112,42 +112,23 @@ EMSCRIPTEN_KEEPALIVE double sledloop_game_time() {
 EMSCRIPTEN_KEEPALIVE int sledloop_paused() {
     return running && running->game->paused() ? 1 : 0;
 }
+EMSCRIPTEN_KEEPALIVE int sledloop_muted() {
+    return running && running->game->muted() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int sledloop_help_shown() {
+    return running && running->game->helpShown() ? 1 : 0;
+}
 
 }  // extern "C"
 
 int main() {
     // The waves and the fonts are looked up in the working folder.
     if (chdir(kDataFolder) != 0) std::cerr << "sledloop: no data folder " << kDataFolder << "\n";
+    // The game starts once the player's files are loaded (kept_files.js).
     EM_ASM(
         {
-            const kept = UTF8ToString($0);
-            FS.mkdir(kept);
-            FS.mount(IDBFS, {}, kept);
-            let storing = false;
-            let again = false;
-            Module.sledloopStored = 0;
-            Module.sledloopStore = function() {
-                if (storing) {
-                    again = true;
-                    return;
-                }
-                storing = true;
-                FS.syncfs(false, function(err) {
-                    storing = false;
-                    if (err)
-                        console.error('sledloop: cannot keep the player\'s files: ' + err);
-                    else
-                        Module.sledloopStored++;
-                    if (again) {
-                        again = false;
-                        Module.sledloopStore();
-                    }
-                });
-            };
-            FS.syncfs(true, function(err) {
-                if (err) console.error('sledloop: cannot load the player\'s files: ' + err);
-                Module._sledloop_start();
-            });
+            Module.sledloopKeep(
+                UTF8ToString($0), function() { Module._sledloop_start(); });
         },
         kKeptFolder);
     return 0;
