@@ -47,7 +47,7 @@ Game* running = nullptr;
 // when it ends, so the last write is never left behind.
 void storeWhenWritten(store::SaveStep step, const std::filesystem::path&) {
     if (step != store::SaveStep::Replaced) return;
-    EM_ASM({ Module.sledloopStore(); });
+    emscripten_run_script("Module.sledloopStore()");
 }
 
 void frame() {
@@ -125,11 +125,8 @@ int main() {
     // The waves and the fonts are looked up in the working folder.
     if (chdir(kDataFolder) != 0) std::cerr << "sledloop: no data folder " << kDataFolder << "\n";
     // The game starts once the player's files are loaded (kept_files.js).
-    EM_ASM(
-        {
-            Module.sledloopKeep(
-                UTF8ToString($0), function() { Module._sledloop_start(); });
-        },
-        kKeptFolder);
+    const std::string keep = "Module.sledloopKeep('" + std::string(kKeptFolder) +
+                             "', function() { Module._sledloop_start(); })";
+    emscripten_run_script(keep.c_str());
     return 0;
 }
