@@ -32,7 +32,7 @@ constexpr const char* kDataFolder = "/sledloop";
 // The folder kept in IndexedDB, holding the player's configuration and data folders.
 constexpr const char* kKeptFolder = "/sledloop-kept";
 
-struct Game {
+struct Page {
     std::optional<store::Settings> settings;
     std::optional<player::Progress> progress;
     std::unique_ptr<sdl::GameWindow> window;
@@ -40,7 +40,7 @@ struct Game {
     std::unique_ptr<player::PlayerGame> game;
 };
 
-Game* running = nullptr;
+Page* running = nullptr;
 
 // Every file the store writes lands by a rename; once it has, the kept
 // folder goes to IndexedDB. A store that is already under way runs again
@@ -69,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE void sledloop_start() {
     using Folder = std::optional<std::filesystem::path>;
     store::setSaveStepHook(storeWhenWritten);
 
-    auto game = std::make_unique<Game>();
+    auto game = std::make_unique<Page>();
     game->settings.emplace(folders ? Folder(folders->config) : std::nullopt, std::cerr);
     game->progress.emplace(folders ? Folder(folders->data) : std::nullopt, std::cerr);
     std::string error;
