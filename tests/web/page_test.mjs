@@ -74,7 +74,8 @@ class DevTools {
       returnByValue: true,
       awaitPromise: true,
     });
-    if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
+    if (exceptionDetails)
+      throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
     return result.value;
   }
 }
@@ -99,7 +100,7 @@ function launch(userData) {
 }
 
 // The game's function NAME, once the page's program runs.
-const game = (name) => `(typeof Module !== 'undefined' && Module._sledloop_started ? Module._${name}() : null)`;
+const game = (name) => `(typeof Module !== 'undefined' && Module.calledRun ? Module._${name}() : null)`;
 
 // Samples of the game's picture on a grid over the field, from the canvas.
 const fieldSamples = `(() => {
