@@ -51,8 +51,8 @@ target_link_options(sledloop PRIVATE
   -sENVIRONMENT=web
   -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString']"
-  --pre-js ${PROJECT_SOURCE_DIR}/src/platform/web/kept_files.js
+  --pre-js ${PROJECT_SOURCE_DIR}/src/platform/web/page_support.js
   --preload-file ${web_data}@/sledloop)
 # A new data file links the program again, which packs it.
 set_property(TARGET sledloop APPEND PROPERTY LINK_DEPENDS
-  ${data_files} ${PROJECT_SOURCE_DIR}/src/platform/web/kept_files.js)
+  ${data_files} ${PROJECT_SOURCE_DIR}/src/platform/web/page_support.js)

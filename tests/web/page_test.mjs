@@ -129,7 +129,8 @@ async function clickGame(page, x, y) {
 
 async function pressKey(page, key, code, keyCode) {
   const common = { key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
-  await page.send('Input.dispatchKeyEvent', { type: 'keyDown', text: key, ...common });
+  const text = key.length === 1 ? { text: key } : {};
+  await page.send('Input.dispatchKeyEvent', { type: 'keyDown', ...text, ...common });
   await page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
 }
 

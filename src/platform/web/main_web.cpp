@@ -124,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE int sledloop_help_shown() {
 int main() {
     // The waves and the fonts are looked up in the working folder.
     if (chdir(kDataFolder) != 0) std::cerr << "sledloop: no data folder " << kDataFolder << "\n";
-    // The game starts once the player's files are loaded (kept_files.js).
+    // The game starts once the player's files are loaded (page_support.js).
     const std::string keep = "Module.sledloopKeep('" + std::string(kKeptFolder) +
                              "', function() { Module._sledloop_start(); })";
     emscripten_run_script(keep.c_str());

@@ -1,4 +1,4 @@
-// The player's files in the browser: a folder of the program's file system
+// The page's own helpers. The player's files in the browser: a folder of the program's file system
 // kept in IndexedDB. Loaded once before the game starts; stored again after
 // each file the game writes. A store asked for while one is under way runs
 // again when it ends, so the last write is never left behind.
@@ -35,3 +35,17 @@ Module['sledloopKeep'] = function(folder, then) {
     });
   };
 })();
+
+// SDL's audio asks for this helper, which this emscripten does not bring:
+// browsers start sound only after a click or a key, so the audio context is
+// resumed at the first of them.
+// eslint-disable-next-line no-unused-vars
+function autoResumeAudioContext(context) {
+  const events = ['keydown', 'mousedown', 'touchend'];
+  const resume = function() {
+    if (context.state === 'suspended') context.resume();
+    if (context.state !== 'suspended')
+      events.forEach(function(name) { document.removeEventListener(name, resume, true); });
+  };
+  events.forEach(function(name) { document.addEventListener(name, resume, true); });
+}
