@@ -154,7 +154,8 @@ async function main() {
     await page.opened();
     const errors = [];
     page.on((method, params) => {
-      if (method === 'Runtime.exceptionThrown') errors.push(params.exceptionDetails.text);
+      if (method === 'Runtime.exceptionThrown')
+        errors.push(params.exceptionDetails.exception?.description ?? params.exceptionDetails.text);
       if (method === 'Runtime.consoleAPICalled' && params.type === 'error')
         errors.push(params.args.map((a) => a.value ?? a.description).join(' '));
       if (method === 'Log.entryAdded' && params.entry.level === 'error')
