@@ -18,6 +18,13 @@ namespace {
 // had (and otherwise when they are taken), beside SDL's talk with the display
 // server; nothing else touches them meanwhile.
 class StartupJobs {
+#if defined(__EMSCRIPTEN__)
+    // A page without threads would wait for ever on a thread that never runs.
+    static constexpr std::launch kPolicy = std::launch::deferred;
+#else
+    static constexpr std::launch kPolicy = std::launch::async | std::launch::deferred;
+#endif
+
   public:
     struct Prepared {
         std::optional<FontSet> fonts;
@@ -26,7 +33,7 @@ class StartupJobs {
     };
 
     StartupJobs()
-        : prepared_(std::async(std::launch::async | std::launch::deferred, [] {
+        : prepared_(std::async(kPolicy, [] {
               Prepared ready;
               ready.fonts = FontSet::open(chooseFonts(), ready.error);
               if (ready.fonts) ready.surface.emplace();
@@ -34,7 +41,9 @@ class StartupJobs {
           })) {}
 
     // Waits for the job; rethrows what it threw.
-    Prepared take() { return prepared_.get(); }
+    Prepared take() {
+        return prepared_.get();
+    }
 
   private:
     std::future<Prepared> prepared_;
