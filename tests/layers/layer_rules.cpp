@@ -37,6 +37,8 @@ const std::vector<Layer>& gameLayers() {
         {"platform/sdl",
          {"platform/common", "platform/store", "platform/player", "game", "state", "pictures"},
          {"SDL", "X11/", "fontconfig/", "windows.h", "dlfcn.h"}},
+        // The page's program: the window driven by the browser's main loop.
+        {"platform/web", {"platform/sdl", "platform/player", "platform/store"}, {"emscripten"}},
         {"", {"platform/sdl"}, {}},  // main.cpp
     };
     return table;
