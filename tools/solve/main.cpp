@@ -27,7 +27,7 @@ constexpr const char* kUsage =
     "  exists, 4 when none was found within the budget, 2 on a malformed script\n"
     "  or usage, 1 when the script cannot be read.\n";
 
-enum Exit { kPlan = 0, kUnreadable = 1, kMalformed = 2, kNoPlan = 3, kNotFound = 4 };
+enum Exit { ExitPlan = 0, ExitUnreadable = 1, ExitMalformed = 2, ExitNoPlan = 3, ExitNotFound = 4 };
 
 struct Args {
     long long budgetMs = 5000;
@@ -101,7 +101,7 @@ int readScript(const char* name, std::string& text) {
     std::FILE* in = fromStdin ? stdin : std::fopen(name, "rb");
     if (in == nullptr) {
         std::fprintf(stderr, "sledloop-solve: %s: %s\n", name, std::strerror(errno));
-        return kUnreadable;
+        return ExitUnreadable;
     }
     store::LineReader reader(in, store::kMaxScriptLine, store::kMaxScriptBytes);
     std::string line;
@@ -117,22 +117,22 @@ int readScript(const char* name, std::string& text) {
                 text += '\n';
                 break;
             case store::LineReader::Got::End:
-                status = kPlan;
+                status = ExitPlan;
                 break;
             case store::LineReader::Got::TooLong:
                 std::fprintf(stderr, "sledloop-solve: line %lld: longer than %zu bytes\n", lineNo,
                              store::kMaxScriptLine);
-                status = kMalformed;
+                status = ExitMalformed;
                 break;
             case store::LineReader::Got::TooMuch:
                 std::fprintf(stderr, "sledloop-solve: %s: longer than %zu bytes\n", name,
                              store::kMaxScriptBytes);
-                status = kUnreadable;
+                status = ExitUnreadable;
                 break;
             case store::LineReader::Got::Failed:
                 std::fprintf(stderr, "sledloop-solve: %s: %s\n", name,
                              std::strerror(errno != 0 ? errno : EIO));
-                status = kUnreadable;
+                status = ExitUnreadable;
                 break;
         }
     }
@@ -145,29 +145,29 @@ int readScript(const char* name, std::string& text) {
 int main(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
-        return kPlan;
+        return ExitPlan;
     }
     Args args;
     if (const std::string bad = parseArgs(argc, argv, args); !bad.empty()) {
         std::fprintf(stderr, "sledloop-solve: %s\n%s", bad.c_str(), kUsage);
-        return kMalformed;
+        return ExitMalformed;
     }
     if (args.stage == 0 && args.script == nullptr) {
         std::fputs(kUsage, stderr);
-        return kMalformed;
+        return ExitMalformed;
     }
 
     std::string input;
     if (args.script != nullptr) {
-        if (const int status = readScript(args.script, input); status != kPlan) return status;
+        if (const int status = readScript(args.script, input); status != ExitPlan) return status;
     }
     script::Script runner;
     bool stopped = false;
-    if (!feedAll(runner, input, stopped)) return kMalformed;
+    if (!feedAll(runner, input, stopped)) return ExitMalformed;
     if (stopped) {
         std::fputs("sledloop-solve: the script unloads the window; nothing after it plays\n",
                    stderr);
-        return kNoPlan;
+        return ExitNoPlan;
     }
 
     // What the lines start with when no stage runs at the end of the input.
@@ -179,19 +179,19 @@ int main(int argc, char** argv) {
         if (!atRest) {
             std::fputs("sledloop-solve: --stage: a stage is still running at the script's end\n",
                        stderr);
-            return kMalformed;
+            return ExitMalformed;
         }
         prefix += "stage " + std::to_string(args.stage) + "\nbutton\n";
     } else if (state.outcome == StageOutcome::Cleared) {
         std::fputs("sledloop-solve: the stage is already cleared\n", stderr);
-        return kPlan;
+        return ExitPlan;
     } else if (state.outcome == StageOutcome::Lost) {
         std::fputs("sledloop-solve: the stage is lost: no plan exists\n", stderr);
-        return kNoPlan;
+        return ExitNoPlan;
     } else if (atRest) {
         prefix += "button\n";
     }
-    if (!feedAll(runner, prefix, stopped)) return kMalformed;
+    if (!feedAll(runner, prefix, stopped)) return ExitMalformed;
 
     const solver::Moment from = solver::momentOf(runner.game());
     solver::Options options;
@@ -208,11 +208,11 @@ int main(int argc, char** argv) {
                      "sledloop-solve: no plan exists: these santas can no longer be saved "
                      "(%lld ms)\n",
                      tookMs);
-        return kNoPlan;
+        return ExitNoPlan;
     }
     if (answer.verdict == solver::Verdict::NotFound) {
         std::fprintf(stderr, "sledloop-solve: no plan found within %lld ms\n", args.budgetMs);
-        return kNotFound;
+        return ExitNotFound;
     }
     const std::string lines = prefix + solver::continuation(from, answer);
     if (!solver::clearsStage(input + lines)) {
@@ -220,14 +220,14 @@ int main(int argc, char** argv) {
             "sledloop-solve: the plan found does not clear the stage when replayed; "
             "nothing printed\n",
             stderr);
-        return kNotFound;
+        return ExitNotFound;
     }
     if (std::fwrite(lines.data(), 1, lines.size(), stdout) != lines.size() ||
         std::fflush(stdout) != 0) {
         std::fprintf(stderr, "sledloop-solve: cannot write the output: %s\n", std::strerror(errno));
-        return kUnreadable;
+        return ExitUnreadable;
     }
     std::fprintf(stderr, "sledloop-solve: %zu presses, cleared at %lld ms of game time (%lld ms)\n",
                  answer.steps.size(), static_cast<long long>(answer.clearTime), tookMs);
-    return kPlan;
+    return ExitPlan;
 }
