@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ostream>
-#include <sstream>
 
 #include "platform/player/replay_files.h"
 #include "platform/script/script.h"
@@ -19,38 +18,20 @@ bool isStage(int n) {
     return n >= 1 && n <= kStageCount;
 }
 
-struct Timed {
-    std::int64_t at;
-    Event event;
-};
+using Timed = script::TimedEvent;
 
 // A replay's events at their game times, load first; nothing when a line is
 // not one of a script or it does not begin with load. Ticks come by
 // themselves and an unload would close the game: neither is taken.
 std::optional<std::vector<Timed>> replayEvents(const std::string& text) {
+    const script::Timeline timeline = script::timeline(text);
+    if (!timeline.wellFormed) return std::nullopt;
     std::vector<Timed> events;
-    std::int64_t t = 0;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const script::Parsed parsed = script::parseLine(line);
-        if (std::holds_alternative<script::Malformed>(parsed)) return std::nullopt;
-        const Event* event = std::get_if<Event>(&parsed);
-        if (!event) continue;
-        switch (event->kind) {
-            case EventKind::Wait:
-                t += event->arg;
-                break;
-            case EventKind::State:
-            case EventKind::Tick:
-                break;
-            case EventKind::Unload:
-                return events;
-            default:
-                if (events.empty() && event->kind != EventKind::Load) return std::nullopt;
-                events.push_back({t, *event});
-                break;
-        }
+    for (const Timed& timed : timeline.events) {
+        if (timed.event.kind == EventKind::Unload) break;
+        if (timed.event.kind == EventKind::Tick) continue;
+        if (events.empty() && timed.event.kind != EventKind::Load) return std::nullopt;
+        events.push_back(timed);
     }
     if (events.empty()) return std::nullopt;
     return events;

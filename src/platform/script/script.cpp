@@ -164,6 +164,7 @@ Timeline timeline(std::string_view script) {
         const std::size_t end = script.find('\n');
         const Parsed parsed = parseLine(script.substr(0, end));
         script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
+        if (std::holds_alternative<Malformed>(parsed)) timed.wellFormed = false;
         const Event* event = std::get_if<Event>(&parsed);
         if (!event || event->kind == EventKind::State) continue;
         if (event->kind == EventKind::Wait) {

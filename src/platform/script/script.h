@@ -48,7 +48,8 @@ using Parsed = std::variant<Blank, Event, Malformed>;
 Parsed parseLine(std::string_view line);
 
 // A script's events at the game times its waits bring them to, `state` and
-// malformed lines left out, and the game time all its waits add up to.
+// malformed lines left out, the game time all its waits add up to, and
+// whether every line was well formed.
 struct TimedEvent {
     std::int64_t at;
     Event event;
@@ -56,6 +57,7 @@ struct TimedEvent {
 struct Timeline {
     std::vector<TimedEvent> events;
     std::int64_t length = 0;
+    bool wellFormed = true;
 };
 Timeline timeline(std::string_view script);
 
