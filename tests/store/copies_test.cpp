@@ -112,7 +112,7 @@ TEST_F(CopiesTest, AStopInTheMiddleOfASaveLeavesWholeFilesAndTheNextStartCleansU
         SCOPED_TRACE(c.stop);
         const fs::path data = dir_ / c.stop;
         fs::create_directories(data);
-        std::ofstream(data / "progress.txt") << "stage2.cleared = yes\n";
+        std::ofstream(data / "progress.txt", std::ios::binary) << "stage2.cleared = yes\n";
         EXPECT_EQ(sledloop::testing::runProgram({STORE_DRIVER, "clear", data.string(), c.stop}), 3);
 
         const std::string left = slurp(data / "progress.txt");

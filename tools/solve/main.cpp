@@ -12,6 +12,7 @@
 #include "platform/null/script_runner.h"
 #include "platform/store/line_reader.h"
 #include "platform/store/system_files.h"
+#include "replay/binary_stdio.h"
 #include "solver/script_plan.h"
 #include "solver/solver.h"
 #include "stages/catalogue.h"
@@ -143,6 +144,7 @@ int readScript(const char* name, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    sledloop::replay::useBinaryStdio();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
         return ExitPlan;
